@@ -1,0 +1,12 @@
+# vs_add_test(NAME SOURCES a.cpp b.cpp LIBS vs_x vs_y)
+# One GoogleTest executable per area; each test runs in its own process,
+# offscreen, so windows and shared state never leak between tests.
+function(vs_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vs_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VALSORIN_TEST=1" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,111 @@
+#include "platform/dialogs.h"
+
+#include "platform/pointer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vs {
+namespace {
+DialogService* g_installed = nullptr;
+
+QString titled(const QString& title) {
+    return title.isEmpty() ? QString::fromLatin1(DialogService::kProgramTitle) : title;
+}
+}  // namespace
+
+DialogService& DialogService::instance() {
+    static QtDialogService real;
+    return g_installed ? *g_installed : real;
+}
+
+void DialogService::install(DialogService* service) { g_installed = service; }
+
+Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) {
+    return DialogService::instance().message({text, titled(title), icon, buttons});
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return DialogService::instance().input({prompt, titled(title), defaultText});
+}
+
+std::optional<QString> fileDialog(const FileRequest& request) {
+    return DialogService::instance().file(request);
+}
+
+QStringList qtFileFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(u'|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    }
+    return out;
+}
+
+Answer QtDialogService::message(const MessageRequest& r) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    switch (r.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (r.buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return r.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+QString QtDialogService::input(const InputRequest& r) {
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(r.title);
+    dlg.setLabelText(r.prompt);
+    dlg.setTextValue(r.defaultText);
+    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+}
+
+std::optional<QString> QtDialogService::file(const FileRequest& r) {
+    QFileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filters = qtFileFilters(r.filter);
+    dlg.setNameFilters(filters);
+    if (!filters.isEmpty()) dlg.selectNameFilter(filters.value(std::max(0, r.filterIndex - 1)));
+    if (r.mode == FileRequest::Mode::Save) {
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        // The original accepted a typed name that names no file.
+        dlg.setFileMode(QFileDialog::AnyFile);
+    }
+    // The callers ask about overwriting themselves. Name filters match
+    // without regard to case ("*.VSR" also lists "x.vsr") as long as the
+    // filter carries no QDir::CaseSensitive.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
+    if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+}  // namespace vs

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vs {
+
+// Windows are created at their first touch and live until the program ends
+// (or, for windows closed with their title-bar box, until that close; the
+// next touch makes them anew). window<T>() is the typed accessor; a touch
+// during T's own load returns the object being loaded.
+namespace detail {
+void track(QWidget* w);
+}
+
+template <class T>
+struct WindowSlot {
+    static inline QPointer<T> instance;
+};
+
+template <class T>
+T& window() {
+    QPointer<T>& instance = WindowSlot<T>::instance;
+    if (!instance) {
+        T* w = new T;
+        instance = w;
+        detail::track(w);
+        w->load();
+    }
+    return *instance;
+}
+
+// The window if it exists, without creating it.
+template <class T>
+T* existingWindow() {
+    return WindowSlot<T>::instance.data();
+}
+
+// Access by name, for code that must not depend on the library that owns a
+// window (a graph page returning to its analysis window).
+class WindowRegistry {
+public:
+    using Accessor = std::function<QWidget*()>;
+    static void add(const QString& name, Accessor touch);
+    static bool knows(const QString& name);
+    // Touches the window (creates it when needed); nullptr for an unknown name.
+    static QWidget* touch(const QString& name);
+    // Destroys every window made by window<T>() (tests start afresh).
+    static void destroyAll();
+};
+
+}  // namespace vs

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "state/taggedvalue.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vs {
+
+// The shared state of the analyses: values that outlive the windows'
+// controls. Each subsystem adds the records it writes.
+struct Decval {
+    // --- Program-wide, never reset ---
+    // The data folder (analysis files, databases), without trailing separator.
+    QString AppPath;
+    // The spreadsheet program to start for every estimate; empty until the
+    // user confirms one at start-up.
+    TaggedValue ExcelPath;
+    // Carriage return and line feed, the line break of every multi-line text.
+    TaggedValue CrLf;
+    // 10 to the number of digits after the point; 0 until the first valid
+    // digits answer. No reset changes it.
+    std::int32_t Curfactor = 0;
+
+    // --- The confirmed reference prices ---
+    TaggedValue LastOpen;
+    TaggedValue LastClose;
+    TaggedValue CurOpen;
+
+    // --- The reference prices of the last analysis file opened ---
+    TaggedValue FileLastOpen;
+    TaggedValue FileLastClose;
+    TaggedValue FileCurOpen;
+};
+
+// The one instance. Tests reset it with `DECVAL = Decval{}`.
+inline Decval DECVAL;
+
+inline QString crlf() { return QStringLiteral("\r\n"); }
+
+}  // namespace vs

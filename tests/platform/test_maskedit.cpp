@@ -1,0 +1,90 @@
+#include "platform/maskedit.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vs;
+
+namespace {
+
+struct MaskedEditTest : ::testing::Test {
+    QWidget window;
+    MaskedEdit* box = new MaskedEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    void SetUp() override {
+        other->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        other->setFocus();
+    }
+};
+
+TEST_F(MaskedEditTest, ContentStaysAsWrittenWhilePatternOnlyShows) {
+    box->setFormat("###,###,###.##");
+    box->setValue("1234.567");
+    EXPECT_EQ(box->value(), "1234.567");
+    EXPECT_EQ(box->text(), "1234.567");
+    EXPECT_EQ(box->shownText(), "1,234.57");
+    box->setFocus();
+    ASSERT_TRUE(test::waitFor([&] { return box->hasFocus(); }));
+    EXPECT_EQ(box->shownText(), "1234.567");
+    other->setFocus();
+    ASSERT_TRUE(test::waitFor([&] { return !box->hasFocus(); }));
+    EXPECT_EQ(box->shownText(), "1,234.57");
+    box->setFormat("0");
+    EXPECT_EQ(box->shownText(), "1235");
+    EXPECT_EQ(box->value(), "1234.567");
+}
+
+TEST_F(MaskedEditTest, ChangeFollowsProgramWritesAndTyping) {
+    QSignalSpy changed(box, &MaskedEdit::changed);
+    box->setValue("5");
+    EXPECT_EQ(changed.count(), 1);
+    box->setValue("5");  // no change, no event
+    EXPECT_EQ(changed.count(), 1);
+    test::typeKeys(box, "12");
+    EXPECT_EQ(box->value(), "512");
+    EXPECT_EQ(changed.count(), 3);
+    box->clear();
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(box->value(), "");
+}
+
+TEST_F(MaskedEditTest, KeyPressComesBeforeTheKeyTakesEffect) {
+    box->setValue("7");
+    QStringList seen;
+    QObject::connect(box, &MaskedEdit::keyPressed, [&](QChar c) { seen << box->value() + "|" + c; });
+    test::typeKeys(box, "8");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], "7|8");
+    EXPECT_EQ(seen[1].left(3), "78|");
+}
+
+TEST_F(MaskedEditTest, PasteAndDeleteWithoutKeysCountAsTyping) {
+    box->setValue("1.5");
+    int keys = 0;
+    QObject::connect(box, &MaskedEdit::keyPressed, [&] { ++keys; });
+    box->setFocus();
+    box->selectAll();
+    box->del();  // as the context menu's Delete does
+    EXPECT_EQ(box->value(), "");
+    EXPECT_EQ(keys, 1);
+    QApplication::clipboard()->setText("2.5");
+    box->paste();
+    EXPECT_EQ(box->value(), "2.5");
+    EXPECT_EQ(keys, 2);
+}
+
+TEST_F(MaskedEditTest, DisabledBoxTakesNoTyping) {
+    box->setEnabled(false);
+    QTest::keyClicks(box, "9");
+    EXPECT_EQ(box->value(), "");
+}
+
+}  // namespace

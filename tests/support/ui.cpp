@@ -1,0 +1,70 @@
+#include "support/ui.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vs::test {
+
+QWidget* topLevel(const QString& objectName) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName) return w;
+    return nullptr;
+}
+
+void failMissing(QWidget* window, const QString& objectName) {
+    ADD_FAILURE() << "no control " << objectName.toStdString() << " in "
+                  << (window ? window->objectName().toStdString() : std::string("(no window)"));
+}
+
+void whenShown(const QString& objectName, std::function<void(QWidget*)> action, int timeoutMs) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        QWidget* w = topLevel(objectName);
+        if (w && w->isVisible()) {
+            action(w);
+            return;
+        }
+        if (timer->elapsed() > timeoutMs) {
+            ADD_FAILURE() << "window " << objectName.toStdString() << " never showed";
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+void soon(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+bool waitFor(const std::function<bool()>& cond, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(1);
+    }
+    return cond();
+}
+
+void typeKeys(QWidget* w, const QString& text) {
+    w->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(w, text);
+}
+
+QString grabToPng(QWidget* w, const QString& name) {
+    QString dir = qEnvironmentVariable("VALSORIN_SHOTS");
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    const QString path = dir + u'/' + name + QStringLiteral(".png");
+    w->grab().save(path);
+    return path;
+}
+
+}  // namespace vs::test

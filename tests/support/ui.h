@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vs::test {
+
+// The visible or hidden top-level window with this objectName, or nullptr.
+QWidget* topLevel(const QString& objectName);
+
+void failMissing(QWidget* window, const QString& objectName);
+
+// A named control inside window; fails the test when it is missing.
+template <class T = QWidget>
+T* control(QWidget* window, const QString& objectName) {
+    T* c = window ? window->findChild<T*>(objectName) : nullptr;
+    if (!c) failMissing(window, objectName);
+    return c;
+}
+
+// Runs action once a top-level window named objectName is visible, from the
+// event loop (so from inside a modal wait). Gives up after timeoutMs.
+void whenShown(const QString& objectName, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Runs action from the event loop as soon as it is entered.
+void soon(std::function<void()> action);
+
+// Processes events until cond holds or timeoutMs passes; returns cond().
+bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
+
+// Types text into w as key presses (w gets the focus first).
+void typeKeys(QWidget* w, const QString& text);
+
+// Saves the window's image for a person to look at (VALSORIN_SHOTS folder,
+// default: the system's temporary folder).
+QString grabToPng(QWidget* w, const QString& name);
+
+}  // namespace vs::test
