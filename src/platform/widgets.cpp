@@ -1,0 +1,66 @@
+#include "platform/widgets.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace vs {
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    emit doubleClicked();
+}
+
+namespace {
+class DefaultButtonFilter : public QObject {
+public:
+    DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QPushButton* target = focused && focused->window() == m_button->window() ? focused : m_button.data();
+        if (!target || !target->isEnabled() || !target->isVisible()) return false;
+        target->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_button;
+};
+
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QWidget* w, std::function<void()> h) : QObject(w), m_handler(std::move(h)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+}  // namespace
+
+void setDefaultButton(QWidget* window, QPushButton* button) {
+    // A key that no control used travels up to the window: line edits, lists
+    // and buttons pass Enter on, a multi-line box keeps it for a new line.
+    window->installEventFilter(new DefaultButtonFilter(window, button));
+}
+
+void onFocusIn(QWidget* widget, std::function<void()> handler) {
+    widget->installEventFilter(new FocusFilter(widget, std::move(handler)));
+}
+
+}  // namespace vs
