@@ -90,6 +90,9 @@ public:
     void askdigits2();
     void currencycode1();
     void currencycode2();
+    // A country change that resets the analysis: the main window's part,
+    // then the common reset of the analysis stores and windows.
+    void resetanalysis();
 
     // Handlers of later subsystems plug in here; until one is set its button
     // or menu does nothing.
@@ -152,7 +155,7 @@ private:
     QString m_rivalPicturePath;
     QHash<QString, Handler> m_handlers;
     SaveHandler m_save;
-    int m_flowDepth = 0;
+    int m_validDigitAnswers = 0;
 };
 
 }  // namespace vs
