@@ -197,6 +197,7 @@ void Kambrel::buildControls() {
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(arial(8.25, true));
+        l->setAutoFillBackground(true);
         placeTwips(l, 2640, top, 735, 330);
         return l;
     };

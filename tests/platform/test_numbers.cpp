@@ -15,6 +15,8 @@ struct LeadingCase {
     double expected;
 };
 
+void PrintTo(const LeadingCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class LeadingNumber : public ::testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumber, ReadsTheLongestLeadingNumber) {
@@ -39,6 +41,8 @@ struct StrictCase {
     bool ok;
     double expected;
 };
+
+void PrintTo(const StrictCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class StrictNumber : public ::testing::TestWithParam<StrictCase> {};
 
@@ -106,6 +110,8 @@ struct FormatCase {
     const char* pattern;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " under " << c.pattern; }
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 

@@ -1,0 +1,375 @@
+#include "platform/printing.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vs;
+using namespace vs::test;
+
+namespace {
+
+using Choice = KambrelFixture;
+
+TEST_F(Choice, FirstCountryShowsItsCodeAndOpensTheRivalList) {
+    EXPECT_FALSE(k->combo2()->isEnabled());
+    choose(1, "USA");
+    EXPECT_EQ(k->cur1()->text(), "US$");
+    EXPECT_TRUE(k->combo2()->isEnabled());
+    EXPECT_TRUE(k->combo2()->hasFocus());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(Choice, CompletePairAsksForDigitsAndOpensThePriceBox) {
+    choose(1, "USA");
+    dialogs.type("2");
+    choose(2, "Japan");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    const auto& q = dialogs.asked()[0];
+    EXPECT_EQ(q.kind, ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(q.title, " Number of Digit");
+    EXPECT_EQ(q.text, "Please type the number of digit behind period of the US$/JPY Price.\r\n"
+                      "Exp : 1 USD=122.45 JPY \r\nDigit = 2\r\n"
+                      "COUTION! There was wrong calculated when you enter wrong number.");
+    EXPECT_EQ(k->cur2()->text(), "JPY");
+    EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
+    EXPECT_EQ(k->priceFormat(), "###,###,###.##");
+    EXPECT_EQ(DECVAL.Curfactor, 100);
+    EXPECT_TRUE(k->prize()->isEnabled());
+    EXPECT_TRUE(k->prize()->value().isEmpty());
+    EXPECT_TRUE(k->prize()->hasFocus());
+    EXPECT_FALSE(enabled("OKbtn"));
+    EXPECT_FALSE(enabled("RST"));
+    EXPECT_FALSE(enabled("Sum"));
+}
+
+TEST_F(Choice, RivalBeforeTheFirstCountrySendsTheFocusBack) {
+    k->combo2()->setEnabled(true);
+    choose(2, "Japan");
+    EXPECT_EQ(k->cur2()->text(), "JPY");
+    EXPECT_TRUE(k->combo1()->hasFocus());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(Choice, SameCountryTwiceIsRefused) {
+    choose(1, "Japan");
+    dialogs.answer(Answer::Ok);
+    choose(2, "Japan");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Same country is not posible");
+    EXPECT_EQ(dialogs.asked()[0].icon, Icon::Information);
+    EXPECT_EQ(dialogs.asked()[0].title, "Valsorin");
+    EXPECT_EQ(k->combo2()->currentIndex(), 0);
+    EXPECT_EQ(k->cur2()->text(), "");
+    EXPECT_EQ(k->combo1()->currentText(), "Japan");
+}
+
+TEST_F(Choice, CountryWithoutACodeKeepsThePreviousCode) {
+    choose(1, "USA");
+    choose(1, "Atlantis");
+    EXPECT_EQ(k->cur1()->text(), "US$");
+}
+
+TEST_F(Choice, ChangingACountryOfAPricedAnalysisAsksOnceAndNoPutsItBack) {
+    pairWithPrice();
+    k->button("OKbtn")->click();  // remembers the pair and the price
+    dialogs.forget();
+    dialogs.answer(Answer::No);
+    choose(1, "Germany");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Change country will reset last analyseis, continue?");
+    EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(k->combo1()->currentText(), "USA");
+    EXPECT_EQ(k->cur1()->text(), "US$");
+    EXPECT_EQ(k->prize()->value(), "122.45");
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(Choice, YesResetsAndStartsTheNewPair) {
+    pairWithPrice();
+    k->button("OKbtn")->click();
+    k->button("RST")->setEnabled(true);
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).type("4");
+    choose(1, "Germany");
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(k->cur1()->text(), "DM");
+    EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (DM-JPY)");
+    EXPECT_EQ(k->priceFormat(), "###,###,###.####");
+    EXPECT_EQ(DECVAL.Curfactor, 10000);
+    EXPECT_EQ(k->prize()->value(), "");
+    EXPECT_FALSE(enabled("RST"));
+}
+
+TEST_F(Choice, EmptyRivalEntryWithAPriceAsksTheResetQuestion) {
+    pairWithPrice();
+    dialogs.forget();
+    dialogs.answer(Answer::Yes);
+    k->combo2()->setCurrentIndex(0);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(k->cur2()->text(), "");
+    EXPECT_EQ(k->prize()->value(), "0");
+    EXPECT_EQ(k->windowTitle(), "Valsorin");
+}
+
+TEST_F(Choice, EmptyFirstEntryWithAPriceAsksNothing) {
+    pairWithPrice();
+    dialogs.forget();
+    k->combo1()->setCurrentIndex(0);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(k->cur1()->text(), "");
+    EXPECT_EQ(k->prize()->value(), "122.45");
+    EXPECT_TRUE(k->combo1()->hasFocus());
+}
+
+// --- Digits prompt ---
+
+class BadDigits : public KambrelFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadDigits, AreRefusedThenACancelPutsTheCountryBack) {
+    choose(1, "USA");
+    dialogs.type(GetParam()).answer(Answer::Ok).type("");
+    choose(2, "Japan");
+    ASSERT_EQ(dialogs.asked().size(), 3u);
+    EXPECT_EQ(dialogs.asked()[1].text, "Error , the value between 0 to 4");
+    EXPECT_EQ(dialogs.asked()[1].title, "ERROR");
+    EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
+    EXPECT_EQ(dialogs.asked()[2].kind, ScriptedDialogs::Kind::Input);
+    // Nothing was confirmed before: the rival list returns to its empty entry.
+    EXPECT_EQ(k->combo2()->currentIndex(), 0);
+    EXPECT_EQ(k->cur2()->text(), "");
+    EXPECT_FALSE(k->prize()->isEnabled());
+    EXPECT_FALSE(enabled("OKbtn"));
+    EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$ - )");
+    EXPECT_EQ(DECVAL.Curfactor, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BadDigits,
+                         ::testing::Values(" 2", "2 ", "2.0", "02", "5", "-1", "abc", "1e400", "nan", "0x10",
+                                           "９"));
+
+TEST_F(Choice, EveryValidDigitCountSetsItsPattern) {
+    const char* patterns[] = {"###,###,###", "###,###,###.#", "###,###,###.##", "###,###,###.###",
+                              "###,###,###.####"};
+    for (int n = 0; n <= 4; ++n) {
+        choose(1, n % 2 ? "USA" : "Germany");
+        dialogs.type(QString::number(n));
+        choose(2, "Japan");
+        EXPECT_EQ(k->priceFormat(), patterns[n]);
+        EXPECT_EQ(DECVAL.Curfactor, int(std::pow(10, n)));
+        k->combo2()->setCurrentIndex(0);
+    }
+}
+
+TEST_F(Choice, AValidAnswerInTheNestedFlowOfACancelStands) {
+    pairWithPrice();
+    k->button("OKbtn")->click();  // remembers Japan as the rival
+    // Change the rival (no price yet, so no question), then cancel its digits:
+    // the put-back selects Japan again, whose own prompt gets "3".
+    k->prize()->clear();
+    dialogs.forget();
+    dialogs.type("").type("3");
+    choose(2, "Germany");
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(k->combo2()->currentText(), "Japan");
+    EXPECT_EQ(k->priceFormat(), "###,###,###.###");
+    EXPECT_TRUE(k->prize()->isEnabled());
+    EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
+}
+
+// --- Price entry ---
+
+struct PriceCase {
+    const char* typed;
+    bool okEnabled;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class PriceEntry : public KambrelFixture, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(PriceEntry, OkFollowsAPositiveNumber) {
+    choose(1, "USA");
+    dialogs.type("2");
+    choose(2, "Japan");
+    typeKeys(k->prize(), GetParam().typed);
+    EXPECT_EQ(enabled("OKbtn"), GetParam().okEnabled) << GetParam().typed;
+    EXPECT_EQ(k->prize()->value(), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PriceEntry,
+                         ::testing::Values(PriceCase{"122.45", true}, PriceCase{"0", false},
+                                           PriceCase{"abc", false}, PriceCase{"-3", false},
+                                           PriceCase{" ", false}, PriceCase{"1e400", false},
+                                           PriceCase{"nan", false}, PriceCase{"0x10", false},
+                                           PriceCase{"1e-400", false}, PriceCase{"5abc", true},
+                                           PriceCase{"99999999999999999999", true}));
+
+TEST_F(Choice, EditingAConfirmedPriceDisablesTheAnalyses) {
+    pairWithPrice();
+    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"}) k->button(b)->setEnabled(true);
+    typeKeys(k->prize(), "1");
+    for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("Sum"));
+    EXPECT_TRUE(enabled("RST"));
+    EXPECT_TRUE(enabled("OKbtn"));
+}
+
+TEST_F(Choice, PasteAndDeleteWithoutKeysDisableTheAnalysesToo) {
+    pairWithPrice();
+    for (const char* b : {"fundamental", "tech", "trend", "econ"}) k->button(b)->setEnabled(true);
+    k->prize()->setFocus();
+    k->prize()->end(false);
+    k->prize()->backspace();  // as the context menu's delete would
+    EXPECT_EQ(k->prize()->value(), "122.4");
+    for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("OKbtn"));
+}
+
+TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
+    pairWithPrice("1,234.5");
+    k->prize()->setFormat("0");  // as a refused confirmation leaves it
+    k->button("OKbtn")->click();
+    EXPECT_EQ(k->priceFormat(), "###,###,###.##");
+    EXPECT_EQ(k->okIndex1(), k->combo1()->findText("USA"));
+    EXPECT_EQ(k->okIndex2(), k->combo2()->findText("Japan"));
+    EXPECT_EQ(k->okPrice(), "1,234.5");
+    k->button("CountryDt")->setFocus();
+    EXPECT_EQ(k->prize()->shownText(), "1,234.5");
+}
+
+// --- Status line, clock, layout ---
+
+TEST_F(Choice, FocusHintsAndCurrencyClicks) {
+    k->button("tech")->setEnabled(true);
+    const std::pair<const char*, const char*> hints[] = {
+        {"CountryDt", "Country Data"}, {"tech", "Technical Analysis"}, {"RST", "Reset last Analysis"}};
+    for (auto [name, text] : hints) {
+        k->setStatus("x");
+        k->button(name)->setFocus();
+        EXPECT_EQ(k->status(), text);
+    }
+    k->combo1()->setFocus();
+    EXPECT_EQ(k->status(), "Country to Analysis");
+    QTest::mouseClick(k->cur1(), Qt::LeftButton);
+    EXPECT_EQ(k->status(), " Currency");
+    choose(1, "USA");
+    QTest::mouseClick(k->cur1(), Qt::LeftButton);
+    EXPECT_EQ(k->status(), "USA Currency");
+    dialogs.type("2");
+    choose(2, "Japan");
+    EXPECT_EQ(k->status(), "Please type the price JPY / US$");
+}
+
+TEST_F(Choice, ClockShowsDesignTextsUntilTheFirstTick) {
+    EXPECT_EQ(k->lbltime()->text(), "time");
+    EXPECT_EQ(k->lbldate()->text(), "date");
+    ASSERT_TRUE(waitFor([&] { return k->lbltime()->text() != "time"; }, 2000));
+    EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$")
+                    .match(k->lbltime()->text())
+                    .hasMatch())
+        << k->lbltime()->text().toStdString();
+    EXPECT_TRUE(k->lbldate()->text().contains(QString::number(QDate::currentDate().year())));
+}
+
+TEST(KambrelLayoutRules, DesignSizeAndShrinking) {
+    const KambrelLayout l = KambrelLayout::compute(9360, 6360);
+    EXPECT_EQ(l.steps, 6);
+    EXPECT_FLOAT_EQ(l.imageHeight, 2610);
+    EXPECT_FLOAT_EQ(l.imageWidth, 5720);
+    EXPECT_FLOAT_EQ(l.image2Top, 2890);
+    EXPECT_FLOAT_EQ(l.displayHeight, 700);
+    // Too short for the status line: the pictures still follow.
+    const KambrelLayout shortWin = KambrelLayout::compute(9360, 5000);
+    EXPECT_EQ(shortWin.steps, 5);
+    EXPECT_FLOAT_EQ(shortWin.imageHeight, 1930);
+    // Too narrow for the pictures: only the background follows.
+    EXPECT_EQ(KambrelLayout::compute(3000, 6360).steps, 1);
+    EXPECT_EQ(KambrelLayout::compute(9360, 1000).steps, 1);
+}
+
+TEST_F(Choice, WindowAppliesTheRulesWhenResized) {
+    auto* image1 = control<QLabel>(k, "Image1");
+    auto* display = control<QLabel>(k, "Display");
+    k->resize(1000, 700);
+    const int before = image1->height();
+    k->resize(1000, 400);
+    EXPECT_LT(image1->height(), before);
+    k->resize(200, 60);  // tiny: rules stop early, nothing breaks
+    k->resize(1000, 700);
+    EXPECT_EQ(image1->height(), before);
+    EXPECT_GT(display->height(), 0);
+}
+
+// --- Exit, print ---
+
+TEST_F(Choice, ExitWithoutAPairEndsAtOnce) {
+    k->button("Exitbtn")->click();
+    EXPECT_TRUE(endRequested());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(Choice, ExitAndTitleBarCloseAskToSave) {
+    pairWithPrice();
+    dialogs.forget();
+    dialogs.answer(Answer::Cancel).answer(Answer::No);
+    k->close();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "File not save, Do you want to save  ?");
+    EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNoCancel);
+    EXPECT_FALSE(endRequested());
+    EXPECT_TRUE(k->isVisible());
+    k->action("file_exit")->trigger();
+    EXPECT_TRUE(endRequested());
+}
+
+TEST_F(Choice, PrintAsksFirstAndReportsAMissingPrinter) {
+    dialogs.answer(Answer::No);
+    int printed = 0;
+    QTemporaryDir dir;
+    Printing::setPrinterFactory([&] {
+        ++printed;
+        auto p = std::make_unique<QPrinter>();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(dir.filePath("main.pdf"));
+        return p;
+    });
+    k->button("Prnt")->click();
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(dialogs.asked()[0].text, "Are you sure you want to print main Valsorin form ?");
+    dialogs.answer(Answer::Yes);
+    k->button("Prnt")->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(QFileInfo(dir.filePath("main.pdf")).size() > 0);
+    Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    k->button("Prnt")->click();
+    EXPECT_EQ(dialogs.asked().back().title, "Print Error");
+    EXPECT_EQ(dialogs.asked().back().icon, Icon::Exclamation);
+    Printing::setPrinterFactory(nullptr);
+}
+
+TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
+    for (const char* b : {"CountryDt", "Calc"}) k->button(b)->click();
+    k->action("About")->trigger();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(k->isVisible());
+}
+
+TEST_F(Choice, CountryListsKeepAChosenPairAcrossARebuild) {
+    pairWithPrice();
+    k->fillCountryLists({"Atlantis", "Japan", "USA", "Germany"});
+    EXPECT_EQ(k->combo1()->currentText(), "USA");
+    EXPECT_EQ(k->combo2()->currentText(), "Japan");
+    EXPECT_EQ(k->cur1()->text(), "US$");
+    EXPECT_EQ(k->cur2()->text(), "JPY");
+    EXPECT_EQ(k->prize()->value(), "122.45");
+    EXPECT_EQ(dialogs.asked().size(), 1u);  // the digits prompt only
+    EXPECT_EQ(k->combo1()->itemText(0), "");
+    EXPECT_EQ(k->combo1()->count(), 5);
+}
+
+}  // namespace
