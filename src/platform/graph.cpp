@@ -1,0 +1,308 @@
+#include "platform/graph.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+#include <array>
+#include <cmath>
+
+namespace vs {
+namespace {
+
+// One colour per set, repeating after ten: distinct on screen and on paper.
+const std::array<QColor, 10>& setColours() {
+    static const std::array<QColor, 10> colours = {
+        QColor(0, 0, 192),   QColor(200, 0, 0),     QColor(0, 140, 0),   QColor(190, 0, 190),
+        QColor(230, 120, 0), QColor(0, 150, 170),   QColor(120, 70, 20), QColor(90, 90, 90),
+        QColor(130, 130, 0), QColor(100, 100, 230),
+    };
+    return colours;
+}
+
+QColor colourOf(int set) {
+    return setColours()[std::size_t((set - 1) % int(setColours().size()))];
+}
+
+QFont chartFont(qreal points, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The category axis refuses two equal labels; a run of zero-width spaces
+// keeps each point's label apart without showing.
+QString uniqueLabel(const QString& text, int point) {
+    return text + QString(point, QChar(0x200B));
+}
+
+}  // namespace
+
+Graph::Graph(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Graph::~Graph() = default;
+
+void Graph::setDrawMode(int mode) {
+    m_model.setDrawMode(mode);
+    render();
+}
+
+void Graph::ensureChart() {
+    if (m_chart)
+        return;
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setTitleFont(chartFont(8, true));
+    m_chart->legend()->setAlignment(Qt::AlignRight);
+    m_chart->legend()->setFont(chartFont(6.5));
+    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
+
+    m_axisX = new QCategoryAxis;
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_axisX->setLabelsFont(chartFont(6.5));
+    m_axisX->setTitleFont(chartFont(7, true));
+    m_axisY = new QValueAxis;
+    m_axisY->setLabelsFont(chartFont(6.5));
+    m_axisY->setTitleFont(chartFont(7, true));
+    m_axisY->setLabelFormat(QStringLiteral("%.6g"));
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFrameShape(QFrame::Box);
+    // Clicks belong to the control, not to the scene inside it.
+    m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setGeometry(rect());
+}
+
+void Graph::dropSeries() {
+    for (QAbstractSeries* s : m_series) {
+        m_chart->removeSeries(s);
+        delete s;
+    }
+    m_series.clear();
+    m_seriesKind = -1;
+}
+
+void Graph::render() {
+    if (isBlank()) {
+        if (m_view)
+            m_view->hide();
+        update();
+        return;
+    }
+    ensureChart();
+    // What shows is what was given up to now; later writes wait for the
+    // next draw.
+    m_shown = m_model;
+    const ChartModel& m = m_shown;
+    if (m.kind() == ChartModel::Kind::Bar)
+        renderBars(m);
+    else
+        renderXY(m);
+    placeYAxis(m.yRange());
+    fitTexts();
+    m_view->show();
+    update();
+}
+
+void Graph::fitTexts() {
+    const ChartModel& m = m_shown;
+    const int w = width();
+    const int h = height();
+    auto fit = [](const QFont& font, const QString& text, int room) {
+        const QString e = QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(room, 0));
+        return e == QStringLiteral("\u2026") ? QString() : e;
+    };
+    // Texts are shortened here, cheaply, to the room they have, so that the
+    // chart's own layout never has to search for a length that fits.
+    m_chart->setTitle(fit(m_chart->titleFont(), m.graphTitle(), w - 16));
+    m_axisX->setTitleText(fit(m_axisX->titleFont(), m.bottomTitle(), w - 50));
+    m_axisX->setTitleVisible(!m.bottomTitle().isEmpty());
+    m_axisY->setTitleText(fit(m_axisY->titleFont(), m.leftTitle(), h - 40));
+    m_axisY->setTitleVisible(!m.leftTitle().isEmpty());
+
+    // The legend only where there is room for it beside the plot.
+    bool anyLegend = false;
+    for (int s = 1; s <= m.numSets(); ++s) anyLegend = anyLegend || !m.legend(s).isEmpty();
+    const bool legend = anyLegend && w >= kLegendMinWidth && h >= kLegendMinHeight;
+    m_chart->legend()->setVisible(legend);
+
+    // Points stand at 0 .. n-1, each labelled at its own place.
+    const int points = m.numPoints();
+    const int plot = w - 60 - (legend ? 90 : 0);
+    const int slot = plot / std::max(points, 1) - 4;
+    for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
+    m_axisX->setStartValue(-0.5);
+    for (int p = 1; p <= points; ++p)
+        m_axisX->append(uniqueLabel(fit(m_axisX->labelsFont(), m.label(p), slot), p), p - 1);
+    m_axisX->setRange(-0.5, points - 0.5);
+
+    // Lay the chart out now, so that its picture is complete at once (a grab
+    // or a print need not wait for the event loop).
+    m_chart->legend()->layout()->activate();
+    m_chart->layout()->activate();
+}
+
+void Graph::placeYAxis(const ChartModel::Range& r) {
+    // Ticks at round steps, about four to the axis; an automatic range is
+    // widened to whole steps.
+    double lo = r.min;
+    double hi = r.max;
+    const double raw = (hi - lo) / 4;
+    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    const double norm = raw / mag;
+    const double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
+    const bool nice = std::isfinite(step) && step > 0;
+    if (nice && r.automatic) {
+        const double niceLo = std::floor(lo / step) * step;
+        const double niceHi = std::ceil(hi / step) * step;
+        if (std::isfinite(niceLo) && std::isfinite(niceHi) && niceLo < niceHi) {
+            lo = niceLo;
+            hi = niceHi;
+        }
+    }
+    m_axisY->setRange(lo, hi);
+    const double anchor = nice ? std::ceil(lo / step) * step : lo;
+    if (nice && std::isfinite(anchor) && (hi - lo) / step <= 20) {
+        m_axisY->setTickType(QValueAxis::TicksDynamic);
+        m_axisY->setTickAnchor(anchor);
+        m_axisY->setTickInterval(step);
+    } else {
+        m_axisY->setTickType(QValueAxis::TicksFixed);
+        m_axisY->setTickCount(5);
+    }
+}
+
+void Graph::renderXY(const ChartModel& m) {
+    const int kind = int(m.kind());
+    if (kind != m_seriesKind)
+        dropSeries();
+    m_seriesKind = kind;
+    const int sets = m.numSets();
+    while (int(m_series.size()) > sets) {
+        QAbstractSeries* s = m_series.back();
+        m_series.pop_back();
+        m_chart->removeSeries(s);
+        delete s;
+    }
+    while (int(m_series.size()) < sets) {
+        QXYSeries* s = nullptr;
+        switch (m.kind()) {
+            case ChartModel::Kind::Scatter: {
+                auto* sc = new QScatterSeries;
+                sc->setMarkerSize(6);
+                sc->setBorderColor(Qt::transparent);
+                s = sc;
+                break;
+            }
+            case ChartModel::Kind::Spline:
+                s = new QSplineSeries;
+                break;
+            default:
+                s = new QLineSeries;
+                break;
+        }
+        const int set = int(m_series.size()) + 1;
+        QPen pen(colourOf(set));
+        pen.setWidthF(1.5);
+        s->setPen(pen);
+        s->setColor(colourOf(set));
+        m_chart->addSeries(s);
+        s->attachAxis(m_axisX);
+        s->attachAxis(m_axisY);
+        m_series.push_back(s);
+    }
+    const QList<QLegendMarker*> markers = m_chart->legend()->markers();
+    for (int set = 1; set <= sets; ++set) {
+        auto* s = static_cast<QXYSeries*>(m_series[std::size_t(set - 1)]);
+        QList<QPointF> pts;
+        pts.reserve(m.numPoints());
+        for (int p = 1; p <= m.numPoints(); ++p)
+            if (auto v = m.data(set, p))
+                pts.append(QPointF(p - 1, *v));
+        s->replace(pts);
+        s->setName(m.legend(set));
+        if (set - 1 < markers.size())
+            markers[set - 1]->setVisible(!m.legend(set).isEmpty());
+    }
+}
+
+void Graph::renderBars(const ChartModel& m) {
+    dropSeries();
+    m_seriesKind = int(ChartModel::Kind::Bar);
+    auto* bars = new QBarSeries;
+    std::vector<int> shown;
+    for (int set = 1; set <= m.numSets(); ++set) {
+        bool any = false;
+        for (int p = 1; p <= m.numPoints() && !any; ++p) any = m.data(set, p).has_value();
+        if (!any)
+            continue;
+        shown.push_back(set);
+        auto* b = new QBarSet(m.legend(set));
+        b->setColor(colourOf(set));
+        b->setBorderColor(colourOf(set));
+        for (int p = 1; p <= m.numPoints(); ++p) b->append(m.data(set, p).value_or(0.0));
+        bars->append(b);
+    }
+    m_chart->addSeries(bars);
+    bars->attachAxis(m_axisX);
+    bars->attachAxis(m_axisY);
+    m_series.push_back(bars);
+    const QList<QLegendMarker*> markers = m_chart->legend()->markers(bars);
+    for (int i = 0; i < markers.size() && i < int(shown.size()); ++i)
+        markers[i]->setVisible(!m.legend(shown[std::size_t(i)]).isEmpty());
+}
+
+void Graph::paintEvent(QPaintEvent*) {
+    if (m_view && m_view->isVisible())
+        return;
+    // A blank chart: an empty white field in its frame.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Graph::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!m_view)
+        return;
+    m_view->setGeometry(rect());
+    if (!isBlank())
+        fitTexts();
+}
+
+void Graph::mouseReleaseEvent(QMouseEvent* e) {
+    QWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+void Graph::mouseDoubleClickEvent(QMouseEvent* e) {
+    QWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+}  // namespace vs

@@ -1,0 +1,397 @@
+#include "platform/errors.h"
+#include "platform/graph.h"
+#include "platform/numbers.h"
+#include "support/ui.h"
+
+#include <QAbstractSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTest>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vs;
+
+namespace {
+
+// A chart as the drawing routines fill it: two sets of prices over four
+// points, with labels, legends and titles.
+void fill(ChartModel& m) {
+    m.setDataReset(9);
+    m.setAuxiliary(1);
+    m.setGraphTitle("JPY - US$ Hourly Periode Trend Analysis (Est 1)");
+    m.setBottomTitle("Hourly Periode");
+    m.setLeftTitle("Price Range");
+    m.setNumSets(2);
+    m.setNumPoints(4);
+    for (int s = 1; s <= 2; ++s) {
+        m.setThisSet(s);
+        m.setLegendText(QString("Set %1").arg(s));
+        for (int p = 1; p <= 4; ++p) {
+            m.setThisPoint(p);
+            m.setLabelText(QString("P%1").arg(p));
+            m.setGraphData(QString::number(100 * s + p));
+        }
+    }
+}
+
+TEST(ChartModel, NewChartReadsClearWithDefaults) {
+    ChartModel m;
+    EXPECT_EQ(m.drawMode(), 1);
+    EXPECT_EQ(m.graphType(), 0);
+    EXPECT_EQ(m.yAxisStyle(), 1);
+    EXPECT_FALSE(m.hasData());
+    Graph g;
+    EXPECT_EQ(g.drawMode(), 1);
+    EXPECT_TRUE(g.isBlank());
+}
+
+TEST(ChartModel, HoldsEveryRoleAsWritten) {
+    ChartModel m;
+    fill(m);
+    m.setYAxisMax("1,250.5");
+    m.setYAxisMin(99.5);
+    m.setYAxisStyle(2);
+    m.setGraphType(3);
+    m.setThisSet(1);
+    m.setThisPoint(2);
+    m.setLabelText(12.5);  // a number shows as its plain text
+    m.setGraphData("1,234.5");
+    EXPECT_EQ(m.numSets(), 2);
+    EXPECT_EQ(m.numPoints(), 4);
+    EXPECT_EQ(m.thisSet(), 1);
+    EXPECT_EQ(m.thisPoint(), 2);
+    EXPECT_DOUBLE_EQ(*m.data(1, 2), 1234.5);
+    EXPECT_DOUBLE_EQ(*m.data(2, 4), 204);
+    EXPECT_EQ(m.label(2), "12.5");
+    EXPECT_EQ(m.label(3), "P3");
+    EXPECT_EQ(m.legend(2), "Set 2");
+    EXPECT_EQ(m.graphTitle(), "JPY - US$ Hourly Periode Trend Analysis (Est 1)");
+    EXPECT_EQ(m.bottomTitle(), "Hourly Periode");
+    EXPECT_EQ(m.leftTitle(), "Price Range");
+    EXPECT_DOUBLE_EQ(m.yAxisMax(), 1250.5);
+    EXPECT_DOUBLE_EQ(m.yAxisMin(), 99.5);
+    EXPECT_EQ(m.yAxisStyle(), 2);
+    EXPECT_EQ(m.graphType(), 3);
+    m.setDrawMode(2);
+    EXPECT_EQ(m.drawMode(), 2);
+}
+
+TEST(ChartModel, DataResetClearsDataLabelsAndLegendsOnly) {
+    ChartModel m;
+    fill(m);
+    m.setYAxisStyle(2);
+    m.setYAxisMax(300);
+    m.setYAxisMin(50);
+    m.setGraphType(2);
+    m.setDrawMode(2);
+    m.setThisSet(2);
+    m.setThisPoint(3);
+    m.setDataReset(9);
+    EXPECT_FALSE(m.hasData());
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.label(p), "");
+    EXPECT_EQ(m.legend(1), "");
+    EXPECT_EQ(m.legend(2), "");
+    // Everything else survives.
+    EXPECT_EQ(m.graphType(), 2);
+    EXPECT_EQ(m.yAxisStyle(), 2);
+    EXPECT_DOUBLE_EQ(m.yAxisMax(), 300);
+    EXPECT_DOUBLE_EQ(m.yAxisMin(), 50);
+    EXPECT_EQ(m.drawMode(), 2);
+    EXPECT_EQ(m.numSets(), 2);
+    EXPECT_EQ(m.numPoints(), 4);
+    EXPECT_EQ(m.thisSet(), 2);
+    EXPECT_EQ(m.thisPoint(), 3);
+    EXPECT_EQ(m.graphTitle(), "JPY - US$ Hourly Periode Trend Analysis (Est 1)");
+    EXPECT_EQ(m.leftTitle(), "Price Range");
+}
+
+TEST(ChartModel, CountsKeepGivenValuesAndTheCurrentEntryInRange) {
+    ChartModel m;
+    fill(m);
+    m.setThisSet(2);
+    m.setThisPoint(4);
+    m.setNumPoints(3);
+    EXPECT_EQ(m.thisPoint(), 3);
+    EXPECT_FALSE(m.data(2, 4).has_value());
+    m.setNumSets(8);
+    m.setNumPoints(8);
+    EXPECT_DOUBLE_EQ(*m.data(2, 3), 203);
+    EXPECT_DOUBLE_EQ(*m.data(1, 1), 101);
+    EXPECT_FALSE(m.data(2, 4).has_value());
+    EXPECT_FALSE(m.data(8, 8).has_value());
+    EXPECT_EQ(m.label(2), "P2");
+}
+
+// Texts that are no number: the chart refuses them and keeps what it had.
+class NoNumberText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoNumberText, IsAConversionErrorAndChangesNothing) {
+    ChartModel m;
+    fill(m);
+    m.setYAxisMax(7);
+    m.setYAxisMin(3);
+    m.setThisSet(1);
+    m.setThisPoint(1);
+    const QString text = QString::fromUtf8(GetParam());
+    EXPECT_THROW(m.setGraphData(text), ConversionError) << GetParam();
+    EXPECT_THROW(m.setYAxisMax(text), ConversionError) << GetParam();
+    EXPECT_THROW(m.setYAxisMin(text), ConversionError) << GetParam();
+    EXPECT_DOUBLE_EQ(*m.data(1, 1), 101);
+    EXPECT_DOUBLE_EQ(m.yAxisMax(), 7);
+    EXPECT_DOUBLE_EQ(m.yAxisMin(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoNumberText,
+                         ::testing::Values("", " ", "abc", "1.2x", "50%", "#DIV/0!", "1e400", "1e",
+                                           "\"1\"", "1\n2", "1,2,", ",5", "1.2.3", "- 1", "nan",
+                                           "inf", "0x10", "$12"));
+
+TEST(ChartModel, RefusedValuesRaiseAndKeepTheOldValue) {
+    ChartModel m;
+    fill(m);
+    m.setGraphType(ChartModel::kGraphTypes - 1);
+    EXPECT_THROW(m.setGraphType(ChartModel::kGraphTypes), PreconditionError);
+    EXPECT_EQ(m.graphType(), ChartModel::kGraphTypes - 1);
+    EXPECT_THROW(m.setGraphType(-1), PreconditionError);
+    m.setGraphType(0);  // what a "Graph Type" button writes after a refusal
+    EXPECT_EQ(m.graphType(), 0);
+
+    m.setDrawMode(2);
+    EXPECT_THROW(m.setDrawMode(0), PreconditionError);
+    EXPECT_THROW(m.setDrawMode(3), PreconditionError);
+    EXPECT_EQ(m.drawMode(), 2);
+    EXPECT_THROW(m.setYAxisStyle(0), PreconditionError);
+    EXPECT_THROW(m.setYAxisStyle(3), PreconditionError);
+    EXPECT_EQ(m.yAxisStyle(), 1);
+    EXPECT_THROW(m.setDataReset(0), PreconditionError);
+    EXPECT_TRUE(m.hasData());
+    EXPECT_THROW(m.setThisSet(0), PreconditionError);
+    EXPECT_THROW(m.setThisSet(3), PreconditionError);
+    EXPECT_THROW(m.setThisPoint(5), PreconditionError);
+    EXPECT_THROW(m.setNumSets(0), PreconditionError);
+    EXPECT_THROW(m.setNumPoints(-1), PreconditionError);
+    EXPECT_THROW(m.setNumPoints(ChartModel::kMaxCount + 1), PreconditionError);
+    EXPECT_EQ(m.numSets(), 2);
+    EXPECT_THROW(m.setGraphData(std::nan("")), NotFiniteError);
+    EXPECT_THROW(m.setGraphData(HUGE_VAL), NotFiniteError);
+    EXPECT_THROW(m.setYAxisMax(-HUGE_VAL), NotFiniteError);
+    EXPECT_THROW(m.setAuxiliary(2), PreconditionError);
+}
+
+// Whatever the price format shows for a number is read back as that number,
+// rounded as shown.
+TEST(ChartModel, PriceFormatTextsCountAsTheirNumber) {
+    const double values[] = {
+        0,          0.5,          1,       122.456, 1234.5,           -1234.56789, 2.675,
+        999999.995, 1234567890.1, 0.00004, -0.6,    98765432109876.5, 1e-9,        12345.6789,
+        5,          100000000000, 1.5e20,  -7.25};
+    ChartModel m;
+    for (int digits = 0; digits <= 4; ++digits) {
+        const QString pattern = num::priceFormatPattern(digits);
+        const double scale = std::pow(10.0, digits);
+        for (double v : values) {
+            const QString shown = num::formatNumber(v, pattern);
+            ASSERT_NO_THROW(m.setGraphData(shown)) << shown.toStdString();
+            const double expected =
+                std::copysign(std::floor(std::fabs(v) * scale + 0.5), v) / scale;
+            EXPECT_NEAR(*m.data(1, 1), expected, std::max(1e-9, std::fabs(expected) * 1e-12))
+                << shown.toStdString() << " under " << pattern.toStdString();
+        }
+    }
+}
+
+TEST(ChartModel, RangeIsTheGivenOneOnlyWhenItIsARange) {
+    ChartModel m;
+    fill(m);  // data 101..204
+    auto r = m.yRange();
+    EXPECT_TRUE(r.automatic);
+    EXPECT_DOUBLE_EQ(r.min, 101);
+    EXPECT_DOUBLE_EQ(r.max, 204);
+
+    m.setYAxisStyle(2);
+    m.setYAxisMax(150);
+    m.setYAxisMin(120);  // data lies outside it: the given range still holds
+    r = m.yRange();
+    EXPECT_FALSE(r.automatic);
+    EXPECT_DOUBLE_EQ(r.min, 120);
+    EXPECT_DOUBLE_EQ(r.max, 150);
+
+    m.setYAxisMax(120);  // not above the minimum: the data's range instead
+    r = m.yRange();
+    EXPECT_TRUE(r.automatic);
+    EXPECT_DOUBLE_EQ(r.min, 101);
+    EXPECT_DOUBLE_EQ(r.max, 204);
+    m.setYAxisMax(10);
+    EXPECT_TRUE(m.yRange().automatic);
+
+    // Under style 1 the limits are kept but not used.
+    m.setYAxisMax(500);
+    m.setYAxisStyle(1);
+    EXPECT_TRUE(m.yRange().automatic);
+
+    m.setDataReset(9);
+    r = m.yRange();
+    EXPECT_LT(r.min, r.max);
+    m.setThisSet(1);
+    m.setThisPoint(1);
+    m.setGraphData(5);  // a single value still spans a range
+    r = m.yRange();
+    EXPECT_LT(r.min, 5);
+    EXPECT_GT(r.max, 5);
+}
+
+TEST(GraphView, DrawsOnModeTwoAndBlanksOnModeOne) {
+    Graph g;
+    g.resize(300, 200);
+    ChartModel source;
+    fill(source);
+    g.setDataReset(9);
+    g.setGraphTitle("Title");
+    g.setBottomTitle("Bottom");
+    g.setLeftTitle("Left");
+    g.setNumSets(2);
+    g.setNumPoints(4);
+    for (int s = 1; s <= 2; ++s) {
+        g.setThisSet(s);
+        g.setLegendText(source.legend(s));
+        for (int p = 1; p <= 4; ++p) {
+            g.setThisPoint(p);
+            g.setLabelText(source.label(p));
+            g.setGraphData(*source.data(s, p));
+        }
+    }
+    EXPECT_TRUE(g.isBlank());  // nothing shows before draw mode 2
+    g.setDrawMode(2);
+    ASSERT_NE(g.chart(), nullptr);
+    EXPECT_FALSE(g.isBlank());
+    EXPECT_EQ(g.chart()->title(), "Title");
+    const auto series = g.chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[1]->name(), "Set 2");
+    EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 4);
+
+    // Writes after the drawing change nothing on screen until the next one.
+    g.setDataReset(9);
+    g.setGraphTitle("Later");
+    g.resize(400, 260);  // a new size shows the same drawing
+    EXPECT_EQ(static_cast<QLineSeries*>(g.chart()->series()[1])->count(), 4);
+    EXPECT_EQ(g.chart()->title(), "Title");
+    g.setDrawMode(1);
+    EXPECT_TRUE(g.isBlank());
+    EXPECT_EQ(g.drawMode(), 1);
+}
+
+TEST(GraphView, ResetTitlesCountsAndDrawShowAnEmptyChartWithTitles) {
+    Graph g;
+    g.resize(300, 200);
+    g.setNumSets(2);
+    g.setNumPoints(2);
+    g.setGraphData(4);
+    g.setDrawMode(2);
+    g.setDataReset(9);
+    g.setGraphTitle("Empty");
+    g.setLeftTitle("Price Range");
+    g.setNumSets(8);
+    g.setNumPoints(8);
+    g.setDrawMode(2);
+    EXPECT_EQ(g.chart()->title(), "Empty");
+    for (QAbstractSeries* s : g.chart()->series())
+        EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), 0);
+    EXPECT_FALSE(g.model().hasData());
+}
+
+// Ranges that are no range and values far outside them still draw.
+TEST(GraphView, OddRangesAndExtremeValuesDraw) {
+    struct Case {
+        double max, min;
+        double values[3];
+    };
+    const Case cases[] = {{100, 100, {1, 2, 3}},
+                          {10, 20, {15, 15, 15}},
+                          {1, 0, {-1e12, 5e12, 0.5}},
+                          {0, 0, {1e300, -1e300, 0}},
+                          {5, 4, {1e-300, 0, -1e-300}}};
+    for (int type = 0; type < ChartModel::kGraphTypes; ++type) {
+        for (const Case& c : cases) {
+            Graph g;
+            g.resize(200, 150);
+            g.setGraphType(type);
+            g.setYAxisStyle(2);
+            g.setYAxisMax(c.max);
+            g.setYAxisMin(c.min);
+            g.setNumSets(1);
+            g.setNumPoints(3);
+            for (int p = 1; p <= 3; ++p) {
+                g.setThisPoint(p);
+                g.setGraphData(c.values[p - 1]);
+            }
+            g.setDrawMode(2);
+            const QImage image = g.grab().toImage();
+            EXPECT_FALSE(image.isNull());
+            auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(y, nullptr);
+            EXPECT_TRUE(std::isfinite(y->min()) && std::isfinite(y->max()));
+            EXPECT_LT(y->min(), y->max());
+        }
+    }
+}
+
+TEST(GraphView, ClickAndDoubleClickAreSignals) {
+    QWidget window;
+    auto* g = new Graph(&window);
+    g->setGeometry(0, 0, 200, 120);
+    window.show();
+    QSignalSpy clicks(g, &Graph::clicked);
+    QSignalSpy doubles(g, &Graph::doubleClicked);
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 0);
+    g->setDrawMode(2);  // a drawn chart answers the same way
+    QTest::mouseDClick(g, Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST(GraphView, LooksLikeAChart) {
+    Graph g;
+    g.resize(420, 260);
+    g.setDataReset(9);
+    g.setGraphTitle("JPY - US$ Daily Periode Trend Analysis (Est 1)");
+    g.setBottomTitle("Daily Periode");
+    g.setLeftTitle("Price Range");
+    g.setNumSets(8);
+    g.setNumPoints(8);
+    const char* prices[] = {"121.5", "122.05", "121.8", "122.6", "123.1", "122.9", "123.45", "124"};
+    for (int s = 1; s <= 2; ++s) {
+        g.setThisSet(s);
+        for (int p = 1; p <= 8; ++p) {
+            g.setThisPoint(p);
+            g.setLabelText(p == 8 ? QString("Est") : QString("Last %1").arg(8 - p));
+            if (s == 1)
+                g.setGraphData(120 + p * 0.3);
+            else
+                g.setGraphData(QString(prices[p - 1]));
+            if (s == 2) {
+                g.setThisSet(p);
+                g.setLegendText(prices[p - 1]);
+                g.setThisSet(2);
+            }
+        }
+    }
+    g.setYAxisStyle(2);
+    g.setYAxisMax(124.5);
+    g.setYAxisMin(120);
+    g.setDrawMode(2);
+    const QString path = test::grabToPng(&g, "graph_line");
+    EXPECT_FALSE(QImage(path).isNull());
+    g.setGraphType(1);
+    g.setDrawMode(2);
+    test::grabToPng(&g, "graph_bar");
+}
+
+}  // namespace
