@@ -83,7 +83,7 @@ constexpr Hint kHints[] = {
     {"tech", "Technical Analysis"},         {"trend", "Trend Analysis"},
     {"econ", "Economical Analysis"},        {"Combo1", "Country to Analysis"},
     {"Combo2", "Rival Country"},            {"OKbtn", "Click to conform"},
-    {"RST", "Reset last Analysis"},
+    {"RST", "Reset last Analysis"},         {"Sum", "Summary"},
 };
 
 bool isDigitAnswer(const QString& s) {
