@@ -1,0 +1,621 @@
+#include "platform/boundrecords.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/maskedit.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace vs {
+
+// ---------------------------------------------------------------- RecordSet
+
+RecordSet::RecordSet(QString connectionName, QString table, QString keyField)
+    : m_connection(std::move(connectionName)),
+      m_table(std::move(table)),
+      m_keyField(std::move(keyField)) {}
+
+void RecordSet::requery() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen()) {
+        const QString why = db.isValid() ? db::describe(db.lastError()) : QString();
+        throw DatabaseError(why.isEmpty() ? QStringLiteral("The database is not open.") : why);
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(m_source))
+        throw DatabaseError(db::describe(q.lastError()));
+    const QSqlRecord shape = q.record();
+    QStringList columns;
+    for (int c = 0; c < shape.count(); ++c) columns << shape.fieldName(c);
+    int keyColumn = -1;
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].compare(m_keyField, Qt::CaseInsensitive) == 0)
+            keyColumn = c;
+    if (keyColumn < 0)
+        throw DatabaseError(QStringLiteral("The table has no field '%1'.").arg(m_keyField));
+    std::vector<QVariant> values;
+    const int n = int(columns.size());
+    while (q.next())
+        for (int c = 0; c < n; ++c) values.push_back(q.value(c));
+    if (q.lastError().isValid())
+        throw DatabaseError(db::describe(q.lastError()));
+    m_columns = columns;
+    m_keyColumn = keyColumn;
+    m_values.swap(values);
+    m_position = count() > 0 ? 0 : -1;
+}
+
+int RecordSet::column(const QString& field) const {
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QVariant RecordSet::value(int row, int column) const {
+    if (row < 0 || row >= count() || column < 0 || column >= m_columns.size())
+        return {};
+    return m_values[size_t(row) * size_t(m_columns.size()) + size_t(column)];
+}
+
+QVariant RecordSet::value(const QString& field) const {
+    return value(position(), column(field));
+}
+
+QString RecordSet::text(int row, const QString& field) const {
+    return value(row, column(field)).toString();
+}
+
+std::int64_t RecordSet::keyAt(int row) const {
+    return value(row, m_keyColumn).toLongLong();
+}
+
+std::int64_t RecordSet::key() const {
+    if (atEnd())
+        throw DatabaseError(QStringLiteral("No current record."));
+    return keyAt(m_position);
+}
+
+int RecordSet::findKey(std::int64_t key) const {
+    for (int r = 0, n = count(); r < n; ++r)
+        if (keyAt(r) == key)
+            return r;
+    return -1;
+}
+
+int RecordSet::findFirst(const std::vector<std::pair<QString, QString>>& fieldTexts) const {
+    std::vector<std::pair<int, QString>> wanted;
+    for (const auto& [field, text] : fieldTexts) {
+        const int c = column(field);
+        if (c < 0)
+            return -1;
+        wanted.emplace_back(c, text);
+    }
+    for (int r = 0, n = count(); r < n; ++r) {
+        bool all = true;
+        for (const auto& [c, text] : wanted) {
+            if (value(r, c).toString() != text) {
+                all = false;
+                break;
+            }
+        }
+        if (all)
+            return r;
+    }
+    return -1;
+}
+
+QString RecordSet::quoted(const QString& identifier) const {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    return db.driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
+}
+
+namespace {
+QSqlDatabase openConnection(const QString& name) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("The database is not open."));
+    return db;
+}
+}  // namespace
+
+void RecordSet::update(const QHash<QString, QVariant>& values) {
+    if (atEnd())
+        throw DatabaseError(QStringLiteral("No current record."));
+    if (values.isEmpty())
+        return;
+    QSqlDatabase db = openConnection(m_connection);
+    QStringList fields = values.keys();
+    QStringList sets;
+    for (const QString& f : fields) sets << quoted(f) + QStringLiteral(" = ?");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                  .arg(quoted(m_table), sets.join(QStringLiteral(", ")), quoted(m_keyField)));
+    for (const QString& f : fields) q.addBindValue(values.value(f));
+    const std::int64_t k = key();
+    q.addBindValue(qlonglong(k));
+    if (!q.exec())
+        throw DatabaseError(db::describe(q.lastError()));
+    if (q.numRowsAffected() == 0)
+        throw DatabaseError(QStringLiteral("The record is no longer in the table."));
+    const size_t base = size_t(m_position) * size_t(m_columns.size());
+    for (const QString& f : fields)
+        if (const int c = column(f); c >= 0)
+            m_values[base + size_t(c)] = values.value(f);
+}
+
+std::int64_t RecordSet::insert(const QHash<QString, QVariant>& values) {
+    QSqlDatabase db = openConnection(m_connection);
+    QStringList fields = values.keys();
+    QSqlQuery q(db);
+    if (fields.isEmpty()) {
+        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table)));
+    } else {
+        QStringList names;
+        for (const QString& f : fields) names << quoted(f);
+        QStringList marks(fields.size(), QStringLiteral("?"));
+        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(m_table), names.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", "))));
+        for (const QString& f : fields) q.addBindValue(values.value(f));
+    }
+    if (!q.exec())
+        throw DatabaseError(db::describe(q.lastError()));
+    const std::int64_t newKey = q.lastInsertId().toLongLong();
+    if (!m_columns.isEmpty()) {
+        std::vector<QVariant> row(size_t(m_columns.size()));
+        for (const QString& f : fields)
+            if (const int c = column(f); c >= 0)
+                row[size_t(c)] = values.value(f);
+        row[size_t(m_keyColumn)] = QVariant(qlonglong(newKey));
+        m_values.insert(m_values.end(), row.begin(), row.end());
+    }
+    return newKey;
+}
+
+void RecordSet::remove() {
+    if (atEnd())
+        throw DatabaseError(QStringLiteral("No current record."));
+    QSqlDatabase db = openConnection(m_connection);
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_keyField)));
+    q.addBindValue(qlonglong(key()));
+    if (!q.exec())
+        throw DatabaseError(db::describe(q.lastError()));
+    const auto base = m_values.begin() + std::ptrdiff_t(m_position) * m_columns.size();
+    m_values.erase(base, base + m_columns.size());
+    setPosition(m_position);
+}
+
+// -------------------------------------------------------------- DataControl
+
+namespace {
+constexpr auto kNoRecords = "No records found!";
+
+// The bar's four arrows: a bar at the outer end for first and last.
+QIcon arrowIcon(bool left, bool toEnd) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    QPainterPath tri;
+    const double tip = left ? 4.5 : 11.5;
+    const double base = left ? 10.5 : 5.5;
+    tri.moveTo(tip, 8);
+    tri.lineTo(base, 3.5);
+    tri.lineTo(base, 12.5);
+    tri.closeSubpath();
+    p.drawPath(tri);
+    if (toEnd)
+        p.drawRect(QRectF(left ? 2.5 : 11.5, 3.5, 2, 9));
+    return QIcon(pm);
+}
+}  // namespace
+
+DataControl::DataControl(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    auto makeButton = [this](const char* name, bool left, bool toEnd, void (DataControl::*slot)()) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(arrowIcon(left, toEnd));
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    m_first = makeButton("First", true, true, &DataControl::moveFirst);
+    m_previous = makeButton("Previous", true, false, &DataControl::movePrevious);
+    m_next = makeButton("Next", false, false, &DataControl::moveNext);
+    m_last = makeButton("Last", false, true, &DataControl::moveLast);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("Caption"));
+    m_caption->setFrameShape(QFrame::Panel);
+    m_caption->setFrameShadow(QFrame::Sunken);
+    m_caption->setIndent(4);
+    m_caption->setAutoFillBackground(true);
+}
+
+void DataControl::resizeEvent(QResizeEvent*) {
+    const int h = height();
+    const int w = h;  // square buttons, as tall as the bar
+    m_first->setGeometry(0, 0, w, h);
+    m_previous->setGeometry(w, 0, w, h);
+    m_caption->setGeometry(2 * w, 0, std::max(0, width() - 4 * w), h);
+    m_next->setGeometry(width() - 2 * w, 0, w, h);
+    m_last->setGeometry(width() - w, 0, w, h);
+}
+
+void DataControl::setRecordSource(const QString& connectionName, const QString& table,
+                                  const QString& keyField, const QString& selectStatement) {
+    m_set = std::make_unique<RecordSet>(connectionName, table, keyField);
+    m_set->setSource(selectStatement);
+    m_adding = false;
+}
+
+const RecordSet& DataControl::recordset() const {
+    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    return *m_set;
+}
+
+void DataControl::refresh() {
+    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    m_set->requery();
+    m_adding = false;
+    reposition();
+}
+
+void DataControl::setButtons(QAbstractButton* update, QAbstractButton* addNew,
+                             QAbstractButton* remove) {
+    m_update = update;
+    m_new = addNew;
+    m_delete = remove;
+    setState(m_state);
+}
+
+QString DataControl::caption() const {
+    return m_caption->text();
+}
+void DataControl::setCaption(const QString& text) {
+    m_caption->setText(text);
+}
+
+DataControl::EditMode DataControl::editMode() const {
+    if (m_adding)
+        return EditMode::Adding;
+    return hasPendingChanges() ? EditMode::Editing : EditMode::None;
+}
+
+// ---- bound boxes
+
+QString DataControl::boxText(QWidget* box) {
+    if (auto* m = qobject_cast<MaskedEdit*>(box))
+        return m->value();
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(box)) {
+        QString s = t->toPlainText();
+        s.replace(u'\n', QStringLiteral("\r\n"));
+        return s;
+    }
+    return {};
+}
+
+void DataControl::setBoxText(QWidget* box, const QString& text) {
+    if (auto* m = qobject_cast<MaskedEdit*>(box)) {
+        m->setValue(text);
+    } else if (auto* e = qobject_cast<QLineEdit*>(box)) {
+        e->setText(text);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(box)) {
+        QString s = text;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t->setPlainText(s);
+    }
+}
+
+void DataControl::bind(QWidget* box, const QString& field) {
+    VS_REQUIRE(box, "no box to bind");
+    auto* masked = qobject_cast<MaskedEdit*>(box);
+    auto* line = qobject_cast<QLineEdit*>(box);
+    auto* plain = qobject_cast<QPlainTextEdit*>(box);
+    VS_REQUIRE(line || plain, "only text boxes can be bound");
+    // Any change that is not a load is a pending change: it enters Editing
+    // so that no move can write it unasked.
+    auto edited = [this] {
+        if (!m_loading)
+            enterEditing();
+    };
+    if (masked) {
+        connect(masked, &MaskedEdit::changed, this, edited);
+    } else if (line) {
+        // Long texts must come back whole, not cut at the default 32767.
+        line->setMaxLength(std::numeric_limits<int>::max());
+        connect(line, &QLineEdit::textChanged, this, edited);
+    } else {
+        connect(plain, &QPlainTextEdit::textChanged, this, edited);
+    }
+    box->installEventFilter(this);
+    m_bindings.push_back({box, field, {}});
+    loadBox(m_bindings.back());
+}
+
+void DataControl::loadBox(Binding& b) {
+    if (!b.box)
+        return;
+    const bool blank = m_adding || !m_set || m_set->atEnd();
+    m_loading = true;
+    setBoxText(b.box, blank ? QString() : m_set->value(b.field).toString());
+    b.loaded = boxText(b.box);
+    m_loading = false;
+}
+
+void DataControl::reloadBoxes() {
+    for (Binding& b : m_bindings) loadBox(b);
+}
+
+bool DataControl::hasPendingChanges() const {
+    for (const Binding& b : m_bindings)
+        if (b.box && boxText(b.box) != b.loaded)
+            return true;
+    return false;
+}
+
+QHash<QString, QVariant> DataControl::changedValues() const {
+    QHash<QString, QVariant> out;
+    for (const Binding& b : m_bindings) {
+        if (!b.box)
+            continue;
+        const QString now = boxText(b.box);
+        if (now == b.loaded)
+            continue;
+        // A box emptied by the user leaves the field without a value.
+        out.insert(b.field, now.isEmpty() ? QVariant() : QVariant(now));
+    }
+    return out;
+}
+
+bool DataControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = qobject_cast<QWidget*>(watched);
+        const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        bool writable = box && box->isEnabled();
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            writable = writable && !e->isReadOnly();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(box))
+            writable = writable && !t->isReadOnly();
+        // The key itself is not examined: any character key counts, even one
+        // that leaves the text as it was.
+        if (writable && !moves && !key->text().isEmpty())
+            enterEditing();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the pattern
+
+void DataControl::setState(State s) {
+    const bool changed = s != m_state;
+    m_state = s;
+    const bool browsing = s == State::Browsing;
+    setEnabled(browsing);
+    if (m_update)
+        m_update->setEnabled(!browsing);
+    if (m_new)
+        m_new->setEnabled(browsing);
+    if (m_delete)
+        m_delete->setEnabled(browsing);
+    if (changed)
+        emit stateChanged();
+}
+
+void DataControl::enterEditing() {
+    if (m_state != State::Editing)
+        setState(State::Editing);
+}
+
+bool DataControl::validate(Action action) {
+    bool save = hasPendingChanges();
+    switch (action) {
+        case Action::Update:
+            if (save && message(QStringLiteral("Commit Changes?"), Icon::Exclamation,
+                                Buttons::YesNo) != Answer::Yes)
+                return false;
+            break;
+        case Action::Find:
+            save = false;
+            break;
+        case Action::Close:
+            if (save && message(QStringLiteral("Commit Changes before Closing?"), Icon::Exclamation,
+                                Buttons::YesNo) != Answer::Yes)
+                save = false;
+            break;
+        default:
+            // Moves, adding and deleting carry pending changes with them.
+            break;
+    }
+    if (save)
+        writePending();
+    return true;
+}
+
+void DataControl::writePending() {
+    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    const QHash<QString, QVariant> values = changedValues();
+    if (m_adding) {
+        m_set->insert(values);
+        m_adding = false;
+        m_set->setPosition(m_set->count() - 1);
+    } else {
+        m_set->update(values);
+    }
+    for (Binding& b : m_bindings)
+        if (b.box)
+            b.loaded = boxText(b.box);
+}
+
+void DataControl::showFailure(const DatabaseError& e, const QString& what) {
+    message(what + QStringLiteral("\r\n") + e.description());
+}
+
+void DataControl::reposition() {
+    reloadBoxes();
+    if (!m_set || m_set->atEnd()) {
+        setCaption(QString::fromLatin1(kNoRecords));
+    } else {
+        setCaption(m_hooks.caption ? m_hooks.caption() : QString());
+        if (m_hooks.repositioned)
+            m_hooks.repositioned();
+    }
+    emit repositioned();
+}
+
+void DataControl::commit() {
+    if (!m_set)
+        return;
+    if (m_hooks.checkBeforeCommit && !m_hooks.checkBeforeCommit())
+        return;
+    try {
+        const bool adding = m_adding;
+        if (!validate(Action::Update)) {
+            // Declined: a new record goes, an edited one shows what is stored.
+            if (adding) {
+                m_adding = false;
+                m_set->setPosition(m_set->findKey(m_savedKey));
+                reposition();
+            } else {
+                reloadBoxes();
+            }
+        } else {
+            if (m_adding)
+                writePending();  // a new record with nothing typed
+            const bool onRecord = !m_set->atEnd();
+            if (onRecord)
+                m_savedKey = m_set->key();
+            m_set->requery();
+            if (m_hooks.rebuild)
+                m_hooks.rebuild();
+            m_set->setPosition(onRecord ? m_set->findKey(m_savedKey) : -1);
+            reposition();
+        }
+    } catch (const DatabaseError& e) {
+        // Refused: the typed text stays in the boxes and the window in Editing.
+        showFailure(e, QStringLiteral("The record could not be saved."));
+        return;
+    }
+    setState(State::Browsing);
+    if (m_hooks.focusAfterUpdate)
+        m_hooks.focusAfterUpdate();
+}
+
+void DataControl::addNew() {
+    if (!m_set || m_adding)
+        return;
+    try {
+        validate(Action::AddNew);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be saved."));
+        return;
+    }
+    if (!m_set->atEnd())
+        m_savedKey = m_set->key();
+    m_adding = true;
+    reloadBoxes();
+    setCaption(QStringLiteral("New Record"));
+    setState(State::Editing);
+    if (m_hooks.focusAfterNew)
+        m_hooks.focusAfterNew();
+}
+
+void DataControl::deleteCurrent() {
+    if (!m_set || m_set->atEnd() || m_adding)
+        return;
+    try {
+        validate(Action::Delete);
+        m_set->remove();
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be deleted."));
+        return;
+    }
+    if (m_set->atEnd() && m_set->count() > 0)
+        m_set->setPosition(m_set->count() - 1);
+    reposition();
+}
+
+void DataControl::close() {
+    if (!m_set)
+        return;
+    try {
+        validate(Action::Close);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be saved."));
+    }
+}
+
+void DataControl::moveTo(Action action, int row) {
+    if (!m_set || m_set->count() == 0)
+        return;
+    try {
+        validate(action);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be saved."));
+        return;
+    }
+    m_adding = false;  // a new record with nothing typed is abandoned
+    // The ends hold: next on the last record keeps it, as does previous on
+    // the first.
+    m_set->setPosition(std::clamp(row, 0, m_set->count() - 1));
+    reposition();
+}
+
+void DataControl::moveFirst() {
+    moveTo(Action::MoveFirst, 0);
+}
+void DataControl::movePrevious() {
+    if (m_set)
+        moveTo(Action::MovePrevious, m_set->atEnd() ? m_set->count() - 1 : m_set->position() - 1);
+}
+void DataControl::moveNext() {
+    if (m_set)
+        moveTo(Action::MoveNext, m_set->atEnd() ? m_set->count() - 1 : m_set->position() + 1);
+}
+void DataControl::moveLast() {
+    if (m_set)
+        moveTo(Action::MoveLast, m_set->count() - 1);
+}
+
+bool DataControl::findFirst(const std::vector<std::pair<QString, QString>>& fieldTexts) {
+    if (!m_set)
+        return false;
+    validate(Action::Find);  // drops pending changes; writes nothing
+    m_adding = false;
+    const int row = m_set->findFirst(fieldTexts);
+    // No match keeps the current record.
+    if (row >= 0)
+        m_set->setPosition(row);
+    reposition();
+    return row >= 0;
+}
+
+}  // namespace vs

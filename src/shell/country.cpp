@@ -1,0 +1,585 @@
+#include "shell/country.h"
+
+#include "platform/boundrecords.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/pointer.h"
+#include "platform/printing.h"
+#include "platform/twips.h"
+#include "platform/widgets.h"
+#include "platform/windows.h"
+#include "shell/countrydb.h"
+#include "shell/kambrel.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QTreeWidget>
+
+#include <atomic>
+
+namespace vs {
+
+// ------------------------------------------------------------ plain helpers
+
+namespace {
+QString trimSpaces(const QString& s) {
+    int b = 0;
+    int e = s.size();
+    while (b < e && s[b] == u' ') ++b;
+    while (e > b && s[e - 1] == u' ') --e;
+    return s.mid(b, e - b);
+}
+}  // namespace
+
+QString nextfield(QString& text, QChar delimiter) {
+    const int q = text.indexOf(u'"');
+    int d = text.indexOf(delimiter);
+    if (q >= 0 && (d < 0 || q < d)) {
+        // A delimiter inside a quoted stretch does not count.
+        const int closing = text.indexOf(u'"', q + 1);
+        d = closing < 0 ? text.indexOf(delimiter) : text.indexOf(delimiter, closing + 1);
+    }
+    QString field;
+    if (d >= 0) {
+        field = trimSpaces(text.left(d));
+        text = text.mid(d + 1);
+    } else {
+        field = trimSpaces(text);
+        text.clear();
+    }
+    if (!field.isEmpty() && field.startsWith(u'"'))
+        field.remove(0, 1);
+    if (!field.isEmpty() && field.endsWith(u'"'))
+        field.chop(1);
+    return field;
+}
+
+QString countryRowText(const QString& name, const QString& currency) {
+    return currency.isEmpty() ? name : name + QStringLiteral(", ") + currency;
+}
+
+int outlineGroup(const QString& name) {
+    if (name.isEmpty())
+        return kOtherGroup;
+    const QChar c = name.at(0).toUpper();
+    return c >= u'A' && c <= u'Z' ? c.unicode() - u'A' : kOtherGroup;
+}
+
+QString outlineGroupText(int group) {
+    return group == kOtherGroup ? QStringLiteral("#") : QString(QChar(u'A' + group));
+}
+
+// ------------------------------------------------------------------ window
+
+namespace {
+constexpr int kNameRole = Qt::UserRole;
+constexpr int kCurrencyRole = Qt::UserRole + 1;
+
+const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
+
+QFont designFont(double points, bool bold) {
+    // Arial's metrics, and the closest stand-in for the old sans serif.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The label places of the three tabs inside the strip, in twips.
+constexpr std::array<std::array<int, 4>, 3> kTabPlaces{
+    {{75, 0, 840, 450}, {960, 0, 885, 450}, {1875, 0, 990, 450}}};
+constexpr int kStripWidth = 2895;
+constexpr int kStripHeight = 495;
+
+// The strip picture with tab `front` (0 to 2) in front: the back tabs sit
+// lower and darker; the front one is open at its foot to join the page.
+QPixmap tabStrip(int front) {
+    QPixmap pm(twipsToPixels(kStripWidth), twipsToPixels(kStripHeight));
+    pm.fill(kWindowGrey);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int base = pm.height() - 1;
+    auto tabPath = [](const QRectF& r) {
+        QPainterPath path;
+        const double rad = 4;
+        path.moveTo(r.left(), r.bottom());
+        path.lineTo(r.left(), r.top() + rad);
+        path.quadTo(r.left(), r.top(), r.left() + rad, r.top());
+        path.lineTo(r.right() - rad, r.top());
+        path.quadTo(r.right(), r.top(), r.right(), r.top() + rad);
+        path.lineTo(r.right(), r.bottom());
+        return path;
+    };
+    auto draw = [&](int i, bool isFront) {
+        const QRect place =
+            twipsRect(kTabPlaces[i][0], kTabPlaces[i][1], kTabPlaces[i][2], kTabPlaces[i][3]);
+        QRectF r(place.left() - 2.5, isFront ? 0.5 : 3.5, place.width() + 5,
+                 base - (isFront ? 0.5 : 3.5));
+        if (isFront)
+            r.setBottom(base + 1);
+        const QPainterPath path = tabPath(r);
+        p.fillPath(path, isFront ? kWindowGrey : QColor(0xC4, 0xC8, 0xCE));
+        p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+        p.drawPath(path);
+        // Light on the left and top edges, as the page's raised frame has.
+        p.setPen(QPen(Qt::white, 1));
+        QPainterPath lit;
+        lit.moveTo(r.left() + 1, r.bottom());
+        lit.lineTo(r.left() + 1, r.top() + 4);
+        lit.quadTo(r.left() + 1, r.top() + 1, r.left() + 4, r.top() + 1);
+        lit.lineTo(r.right() - 4, r.top() + 1);
+        p.drawPath(lit);
+        if (isFront) {
+            // A coloured cap marks the tab in front.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x2A, 0x5D, 0x9F));
+            p.drawRoundedRect(QRectF(r.left() + 3, r.top() + 2, r.width() - 6, 2.5), 1, 1);
+        }
+    };
+    // The page's top edge runs under the back tabs.
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(QPointF(0, base + 0.5), QPointF(pm.width(), base + 0.5));
+    for (int i = 0; i < 3; ++i)
+        if (i != front)
+            draw(i, false);
+    draw(front, true);
+    return pm;
+}
+
+std::atomic<int> g_connectionSerial{0};
+
+struct PairRow {
+    const char* name;
+    int top;
+    const char* field[2];
+    const char* caption[2];
+};
+// Row by row, the paired one-line boxes of tabs 1 and 2.
+constexpr std::array<PairRow, 5> kPairRows{{
+    {"tAddress", 840, {phonelist::kWorkAddress, phonelist::kHomeAddress}, {"Leader", "Population"}},
+    {"tRegion", 1200, {phonelist::kWorkRegion, phonelist::kHomeRegion}, {"Goverment", "Export"}},
+    {"tCity", 1560, {phonelist::kWorkCity, phonelist::kHomeCity}, {"City", "Import"}},
+    {"tPost",
+     1920,
+     {phonelist::kWorkPostalCode, phonelist::kHomePostalCode},
+     {"Growth Index", "Inflation"}},
+    {"tCountry", 2280, {phonelist::kWorkCountry, phonelist::kHomeCountry}, {"Loan", "Stock Index"}},
+}};
+constexpr const char* kPhoneFields[2] = {phonelist::kWorkPhone, phonelist::kHomePhone};
+}  // namespace
+
+Country::Country() : m_connection(QStringLiteral("CountryDb-%1").arg(++g_connectionSerial)) {
+    setObjectName(QStringLiteral("Country"));
+    setWindowTitle(QStringLiteral("Country Database"));
+    // A fixed dialog frame without minimise, maximise or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowGrey);
+    pal.setColor(QPalette::Button, kWindowGrey);
+    setPalette(pal);
+    setFont(designFont(8.25, true));
+    buildControls();
+}
+
+Country::~Country() {
+    delete m_data1;  // drops the record set before its connection goes
+    m_data1 = nullptr;
+    db::closeConnection(m_connection);
+}
+
+QLabel* Country::addCaption(QWidget* parent, const QString& name, const QString& text, double left,
+                            double top, double width) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    // The page starts left of the panel's edge: captions keep to the right.
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeTwips(l, left, top, width - 90, 315);
+    return l;
+}
+
+QLineEdit* Country::addBox(QWidget* parent, const QString& name, double left, double top,
+                           double width) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFont(designFont(8.25, false));
+    placeTwips(e, left, top, width, 315);
+    return e;
+}
+
+void Country::buildControls() {
+    m_outline1 = new QTreeWidget(this);
+    m_outline1->setObjectName(QStringLiteral("Outline1"));
+    m_outline1->setHeaderHidden(true);
+    m_outline1->setColumnCount(1);
+    m_outline1->setRootIsDecorated(true);
+    m_outline1->setExpandsOnDoubleClick(false);  // the double click has its own handler
+    m_outline1->setUniformRowHeights(true);
+    m_outline1->setFont(designFont(8.25, false));
+    placeTwips(m_outline1, 120, 120, 2535, 3375);
+    m_outline1->installEventFilter(this);
+    connect(m_outline1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { outlineClick(item); });
+    connect(m_outline1, &QTreeWidget::itemDoubleClicked, this, [this] { outlineToggle(); });
+    connect(m_outline1, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { m_outline1->setCurrentItem(item); });
+    connect(m_outline1, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { m_outline1->setCurrentItem(item); });
+
+    auto button = [this](const char* name, const QString& caption, int left, int width) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setFont(designFont(8.25, false));
+        placeTwips(b, left, 120, width, 375);
+        return b;
+    };
+    m_cUpdate = button("cUpdate", QStringLiteral("&Update"), 5760, 855);
+    m_printformbtn = button("Printformbtn", QStringLiteral("&Print Form"), 6720, 855);
+    m_countOk = button("CountOk", QStringLiteral("&Ok"), 7680, 735);
+    connect(m_cUpdate, &QPushButton::clicked, this, &Country::cUpdateClick);
+    connect(m_printformbtn, &QPushButton::clicked, this, &Country::printformbtnClick);
+    connect(m_countOk, &QPushButton::clicked, this, &Country::countOkClick);
+    setDefaultButton(this, m_countOk);
+
+    m_panel3D1 = new QFrame(this);
+    m_panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    m_panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    placeTwips(m_panel3D1, 2640, 600, 5895, 2895);
+
+    m_picture1 = new QWidget(m_panel3D1);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setAutoFillBackground(true);
+    placeTwips(m_picture1, -120, 0, 6015, 2892);
+
+    m_tNotes = new QPlainTextEdit(m_panel3D1);
+    m_tNotes->setObjectName(QStringLiteral("tNotes"));
+    m_tNotes->setFont(designFont(8.25, false));
+    m_tNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeTwips(m_tNotes, 0, 0, 5895, 2892);
+
+    addCaption(m_picture1, QStringLiteral("Label4"), QStringLiteral("Country"), 0, 50, 1455);
+    m_tLName = addBox(m_picture1, QStringLiteral("tLName"), 1560, 50, 1335);
+    addCaption(m_picture1, QStringLiteral("Label8"), QStringLiteral("Currency"), 0, 360, 1455);
+    m_tFName = addBox(m_picture1, QStringLiteral("tFName"), 1560, 360, 855);
+
+    for (int tab = 0; tab < 2; ++tab) {
+        auto* panel = new QFrame(m_picture1);
+        panel->setObjectName(tab == 0 ? QStringLiteral("PreviewCountry")
+                                      : QStringLiteral("Datacountry"));
+        panel->setFrameStyle(QFrame::NoFrame);
+        placeTwips(panel, 0, 720, 1455, 1935);
+        (tab == 0 ? m_previewCountry : m_datacountry) = panel;
+        for (size_t r = 0; r < kPairRows.size(); ++r) {
+            const PairRow& row = kPairRows[r];
+            addCaption(panel, QStringLiteral("%1Caption(%2)").arg(QLatin1String(row.name)).arg(tab),
+                       QLatin1String(row.caption[tab]), 0, row.top - 720, 1455);
+            m_pairBoxes[size_t(tab)][r] =
+                addBox(m_picture1, QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(tab),
+                       1560, row.top, 1455);
+        }
+        auto* heading = new QLabel(
+            tab == 0 ? QStringLiteral("Fundamental Economic") : QStringLiteral("Calender Economic"),
+            m_picture1);
+        heading->setObjectName(tab == 0 ? QStringLiteral("fundeconomic")
+                                        : QStringLiteral("caleconomic"));
+        placeTwips(heading, 3120, 120, 2655, 240);
+        (tab == 0 ? m_fundeconomic : m_caleconomic) = heading;
+        auto* phone = new QPlainTextEdit(m_picture1);
+        phone->setObjectName(QStringLiteral("tPhone(%1)").arg(tab));
+        phone->setFont(designFont(8.25, false));
+        phone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        placeTwips(phone, 3120, 360, 2655, 2415);
+        m_tPhone[size_t(tab)] = phone;
+    }
+
+    // The tab strip and its three pictures, kept out of sight.
+    m_picture2 = new QLabel(this);
+    m_picture2->setObjectName(QStringLiteral("Picture2"));
+    placeTwips(m_picture2, 2640, 120, kStripWidth, kStripHeight);
+    const QString tabTexts[3] = {QStringLiteral("Preview Country "),
+                                 QStringLiteral("Data Economic"),
+                                 QStringLiteral("Political  Issue")};
+    for (int i = 0; i < 3; ++i) {
+        auto* holder = new QLabel(this);
+        holder->setObjectName(QStringLiteral("pTab%1").arg(i + 1));
+        holder->setPixmap(tabStrip(i));
+        holder->hide();
+        m_tabPictures[size_t(i)] = holder;
+        auto* l = new ClickLabel(tabTexts[i], m_picture2);
+        l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setCursor(Qt::PointingHandCursor);
+        placeTwips(l, kTabPlaces[size_t(i)][0], kTabPlaces[size_t(i)][1], kTabPlaces[size_t(i)][2],
+                   kTabPlaces[size_t(i)][3]);
+        connect(l, &ClickLabel::clicked, this, [this, i] { tabClick(i + 1); });
+        m_tabLabels[size_t(i)] = l;
+    }
+    m_picture2->raise();  // the front tab covers the page's top edge
+
+    m_data1 = new DataControl(this);
+    m_data1->setObjectName(QStringLiteral("Data1"));
+    m_data1->setFont(designFont(8.25, true));
+    placeTwips(m_data1, 0, 3540, 8670, 345);
+    m_data1->setButtons(m_cUpdate);
+    DataControl::Hooks hooks;
+    hooks.caption = [this] { return recordCaption(); };
+    hooks.repositioned = [this] { selectRecordRow(); };
+    hooks.checkBeforeCommit = [this] { return checkNames(); };
+    hooks.rebuild = [this] {
+        fillcountryoutline();
+        collapseoutline();
+    };
+    hooks.focusAfterUpdate = [this] { m_outline1->setFocus(Qt::OtherFocusReason); };
+    m_data1->setHooks(std::move(hooks));
+    // Bound by the design; the paired boxes are bound with the table.
+    m_data1->bind(m_tLName, QLatin1String(phonelist::kLastName));
+    m_data1->bind(m_tFName, QLatin1String(phonelist::kFirstName));
+    m_data1->bind(m_tNotes, QLatin1String(phonelist::kNotes));
+
+    // Until the start-up picks one, the first tab shows.
+    tabClick(1);
+}
+
+void Country::load() {
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+std::int64_t Country::savedId() const {
+    return m_data1->savedKey();
+}
+
+void Country::closeEvent(QCloseEvent* e) {
+    // No close box: only OK hides the window.
+    e->ignore();
+}
+
+bool Country::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_outline1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter in the outline does what a double click does, rather
+            // than pressing OK.
+            outlineToggle();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the database
+
+bool Country::opencountrydb(const QString& path) {
+    m_openFailure.clear();
+    try {
+        // The installer's part: a missing database comes from the seed.
+        if (!QFileInfo::exists(path))
+            db::createFromSeed(path, countrySeedPath());
+        db::openExisting(m_connection, path);
+        return true;
+    } catch (const DatabaseError& e) {
+        m_openFailure = e.description();
+        return false;
+    }
+}
+
+void Country::bindcountryfields() {
+    MousePointer::setNormal();
+    m_data1->setRecordSource(m_connection, QLatin1String(phonelist::kTable),
+                             QLatin1String(phonelist::kId),
+                             QLatin1String(phonelist::kRecordSource));
+    try {
+        m_data1->refresh();
+    } catch (const DatabaseError& e) {
+        // Reading the table failed; the reason the file would not open, when
+        // it would not, says more than the failed query.
+        throw DatabaseError(m_openFailure.isEmpty() ? e.description() : m_openFailure);
+    }
+    for (int tab = 0; tab < 2; ++tab) {
+        for (size_t r = 0; r < kPairRows.size(); ++r)
+            m_data1->bind(m_pairBoxes[size_t(tab)][r], QLatin1String(kPairRows[r].field[tab]));
+        m_data1->bind(m_tPhone[size_t(tab)], QLatin1String(kPhoneFields[tab]));
+    }
+    fillcountryoutline();
+    collapseoutline();
+    selectRecordRow();
+    if (m_firstLoad) {
+        tabClick(1);
+        postKeys(QStringLiteral("{Home}"));
+        m_firstLoad = false;
+    }
+}
+
+void Country::fillcountryoutline() {
+    MousePointer::setNormal();
+    // The first touch of the main window creates it; its load runs now.
+    Kambrel& main = vs::window<Kambrel>();
+
+    m_outline1->clear();
+    m_firstRow.clear();
+    std::array<QList<QTreeWidgetItem*>, kOtherGroup + 1> rows;
+    std::array<QStringList, kOtherGroup + 1> names;
+    if (m_data1->hasRecordSet()) {
+        const RecordSet& set = m_data1->recordset();
+        const int nameColumn = set.column(QLatin1String(phonelist::kLastName));
+        const int currencyColumn = set.column(QLatin1String(phonelist::kFirstName));
+        // One pass in record order; every record lands under its letter, or
+        // under the extra row when its name begins with no letter A to Z.
+        for (int r = 0, n = set.count(); r < n; ++r) {
+            const QString name = set.value(r, nameColumn).toString();
+            const QString currency = set.value(r, currencyColumn).toString();
+            const int g = outlineGroup(name);
+            auto* item = new QTreeWidgetItem(QStringList{countryRowText(name, currency)});
+            item->setData(0, kNameRole, name);
+            item->setData(0, kCurrencyRole, currency);
+            rows[size_t(g)].append(item);
+            names[size_t(g)].append(name);
+        }
+    }
+    QList<QTreeWidgetItem*> top;
+    QStringList listed;
+    for (int g = 0; g <= kOtherGroup; ++g) {
+        // The 26 letters always stand; the extra row only when needed.
+        if (g == kOtherGroup && rows[size_t(g)].isEmpty())
+            break;
+        auto* letter = new QTreeWidgetItem(QStringList{outlineGroupText(g)});
+        letter->addChildren(rows[size_t(g)]);
+        top.append(letter);
+        for (QTreeWidgetItem* item : rows[size_t(g)]) {
+            const QString text = item->text(0);
+            if (!m_firstRow.contains(text))
+                m_firstRow.insert(text, item);
+        }
+        listed += names[size_t(g)];
+    }
+    m_outline1->addTopLevelItems(top);
+    m_listedNames = listed;
+    try {
+        main.fillCountryLists(listed);
+    } catch (const Error& e) {
+        message(QString::fromStdString(e.what()));
+    }
+    MousePointer::setNormal();
+}
+
+void Country::collapseoutline() {
+    for (int i = 0, n = m_outline1->topLevelItemCount(); i < n; ++i) {
+        QTreeWidgetItem* item = m_outline1->topLevelItem(i);
+        if (item->childCount() > 0)
+            item->setExpanded(false);
+    }
+}
+
+// ---- outline
+
+void Country::outlineClick(QTreeWidgetItem* item) {
+    if (!item || !item->parent())
+        return;  // a letter row
+    // The row's own name and currency: a split of its text would lose names
+    // and currencies that hold a comma or a double quote.
+    m_data1->findFirst(
+        {{QLatin1String(phonelist::kLastName), item->data(0, kNameRole).toString()},
+         {QLatin1String(phonelist::kFirstName), item->data(0, kCurrencyRole).toString()}});
+}
+
+void Country::outlineToggle() {
+    QTreeWidgetItem* item = m_outline1->currentItem();
+    if (item && item->childCount() > 0)
+        item->setExpanded(!item->isExpanded());
+}
+
+QString Country::recordCaption() const {
+    const RecordSet& set = m_data1->recordset();
+    const QString name = set.value(QLatin1String(phonelist::kLastName)).toString();
+    const QString currency = set.value(QLatin1String(phonelist::kFirstName)).toString();
+    if (name.isEmpty() || currency.isEmpty())
+        return QString();
+    return name + QStringLiteral(", ") + currency;
+}
+
+void Country::selectRecordRow() {
+    if (!m_data1->hasRecordSet() || m_data1->recordset().atEnd())
+        return;
+    const RecordSet& set = m_data1->recordset();
+    const QString text = countryRowText(set.value(QLatin1String(phonelist::kLastName)).toString(),
+                                        set.value(QLatin1String(phonelist::kFirstName)).toString());
+    QTreeWidgetItem* item = m_firstRow.value(text, nullptr);
+    if (!item)
+        return;  // no such row: the selection stays
+    // A row hidden under its collapsed letter gives way to the letter.
+    if (item->parent() && !item->parent()->isExpanded())
+        item = item->parent();
+    m_outline1->setCurrentItem(item);
+}
+
+// ---- buttons and tabs
+
+bool Country::checkNames() {
+    if (m_tFName->text().isEmpty() || m_tLName->text().isEmpty()) {
+        message(QStringLiteral("First and last name must have a value"));
+        return false;
+    }
+    return true;
+}
+
+void Country::cUpdateClick() {
+    m_data1->commit();
+}
+
+void Country::printformbtnClick() {
+    if (!Printing::printWidget(this))
+        message(QStringLiteral("The Summary could not be printed, Check your Printer."),
+                Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
+}
+
+void Country::countOkClick() {
+    hide();
+}
+
+void Country::tabClick(int tab) {
+    VS_REQUIRE(tab >= 1 && tab <= 3, "tab must be 1 to 3");
+    m_tab = tab;
+    const bool facts = tab != 3;
+    for (int element = 0; element < 2; ++element) {
+        const bool shown = facts && element == tab - 1;
+        for (QLineEdit* box : m_pairBoxes[size_t(element)]) box->setVisible(shown);
+        m_tPhone[size_t(element)]->setVisible(shown);
+    }
+    m_previewCountry->setVisible(tab == 1);
+    m_fundeconomic->setVisible(tab == 1);
+    m_datacountry->setVisible(tab == 2);
+    m_caleconomic->setVisible(tab == 2);
+    m_picture1->setVisible(facts);
+    m_tNotes->setVisible(!facts);
+    m_picture2->setPixmap(m_tabPictures[size_t(tab - 1)]->pixmap());
+    for (int i = 0; i < 3; ++i) {
+        QPalette pal = m_tabLabels[size_t(i)]->palette();
+        pal.setColor(QPalette::WindowText,
+                     i == tab - 1 ? QColor(Qt::black) : QColor(0x50, 0x50, 0x50));
+        m_tabLabels[size_t(i)]->setPalette(pal);
+    }
+    if (!facts)
+        m_tNotes->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vs

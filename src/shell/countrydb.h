@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace vs {
+
+// The country database: the file in the data folder, its table and fields.
+namespace phonelist {
+inline constexpr char kFileName[] = "phone.db";
+inline constexpr char kSeedName[] = "phone.sql";
+inline constexpr char kTable[] = "PhoneList";
+inline constexpr char kId[] = "Id";
+inline constexpr char kLastName[] = "LastName";    // the country's name
+inline constexpr char kFirstName[] = "FirstName";  // its currency
+inline constexpr char kWorkAddress[] = "WorkAddress";
+inline constexpr char kWorkRegion[] = "WorkRegion";
+inline constexpr char kWorkCity[] = "WorkCity";
+inline constexpr char kWorkPostalCode[] = "WorkPostalCode";
+inline constexpr char kWorkCountry[] = "WorkCountry";
+inline constexpr char kWorkPhone[] = "WorkPhone";
+inline constexpr char kHomeAddress[] = "HomeAddress";
+inline constexpr char kHomeRegion[] = "HomeRegion";
+inline constexpr char kHomeCity[] = "HomeCity";
+inline constexpr char kHomePostalCode[] = "HomePostalCode";
+inline constexpr char kHomeCountry[] = "HomeCountry";
+inline constexpr char kHomePhone[] = "HomePhone";
+inline constexpr char kNotes[] = "Notes";
+
+// The window's record source. Names sort without regard to case, so a name
+// written in lower case stands with its letter; the key breaks ties so that
+// equal names keep one order.
+inline constexpr char kRecordSource[] =
+    "select * from PhoneList order by LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Id";
+}  // namespace phonelist
+
+// The shipped seed of the country database.
+QString countrySeedPath();
+
+// Makes dataDir's country database from the shipped seed when it is missing;
+// an existing file is never replaced, repaired or overwritten. Returns the
+// database's path. Throws DatabaseError when the file is missing and the seed
+// cannot be read or run.
+QString ensureCountryDatabase(const QString& dataDir);
+
+}  // namespace vs

@@ -1,0 +1,473 @@
+#include "platform/boundrecords.h"
+#include "platform/database.h"
+#include "platform/maskedit.h"
+#include "support/scripted_dialogs.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vs;
+
+namespace {
+
+constexpr auto kSource = "select * from Items order by Name COLLATE NOCASE, Id";
+
+// A table of three records and a small window binding three kinds of box.
+struct BoundRecords : ::testing::Test {
+    QTemporaryDir dir;
+    QString path;
+    QString connection = QStringLiteral("bound-test");
+    test::ScriptedDialogs dialogs;
+
+    QWidget window;
+    QLineEdit* name = new QLineEdit(&window);
+    QPlainTextEdit* memo = new QPlainTextEdit(&window);
+    MaskedEdit* amount = new MaskedEdit(&window);
+    QPushButton* update = new QPushButton("&Update", &window);
+    QPushButton* addNew = new QPushButton("&New", &window);
+    QPushButton* remove = new QPushButton("&Delete", &window);
+    DataControl* data = new DataControl(&window);
+
+    int rebuilds = 0;
+    int focusAfterUpdate = 0;
+    bool checkPasses = true;
+    QStringList captions;
+
+    void SetUp() override {
+        path = dir.filePath("items.db");
+        exec("create table Items (Id INTEGER PRIMARY KEY, Name TEXT, Memo TEXT, Amount TEXT)");
+        exec("insert into Items (Id, Name, Memo, Amount) values (1, 'Alpha', 'first', '10')");
+        exec(
+            "insert into Items (Id, Name, Memo, Amount) values (5000000000, 'Bravo', 'second', "
+            "'20')");
+        exec("insert into Items (Id, Name, Memo, Amount) values (3, 'Charlie', null, null)");
+        db::openExisting(connection, path);
+        memo->move(0, 30);
+        amount->move(0, 140);
+        data->setGeometry(0, 170, 300, 23);
+        data->setButtons(update, addNew, remove);
+        DataControl::Hooks hooks;
+        hooks.caption = [this] { return data->recordset().value("Name").toString(); };
+        hooks.repositioned = [this] { captions << data->caption(); };
+        hooks.checkBeforeCommit = [this] { return checkPasses; };
+        hooks.rebuild = [this] { ++rebuilds; };
+        hooks.focusAfterUpdate = [this] { ++focusAfterUpdate; };
+        data->setHooks(hooks);
+        data->setRecordSource(connection, "Items", "Id", kSource);
+        data->bind(name, "Name");
+        data->bind(memo, "Memo");
+        data->bind(amount, "Amount");
+        data->refresh();
+        window.show();
+    }
+    void TearDown() override {
+        delete data;
+        data = nullptr;
+        db::closeConnection(connection);
+    }
+
+    // Statements of the test itself, on a connection of its own.
+    void exec(const QString& sql) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        QSqlDatabase::removeDatabase("fixture");
+    }
+    QVariant stored(qint64 id, const QString& field) {
+        QVariant v;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q(db);
+            q.prepare(QString("select %1 from Items where Id = ?").arg(field));
+            q.addBindValue(id);
+            if (q.exec() && q.next())
+                v = q.value(0);
+        }
+        QSqlDatabase::removeDatabase("fixture");
+        return v;
+    }
+    int storedCount() {
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q("select count(*) from Items", db);
+            if (q.next())
+                n = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase("fixture");
+        return n;
+    }
+    bool browsing() const {
+        return data->state() == DataControl::State::Browsing && data->isEnabled() &&
+               !update->isEnabled() && addNew->isEnabled() && remove->isEnabled();
+    }
+    bool editing() const {
+        return data->state() == DataControl::State::Editing && !data->isEnabled() &&
+               update->isEnabled() && !addNew->isEnabled() && !remove->isEnabled();
+    }
+};
+
+TEST_F(BoundRecords, BindingShowsTheFirstRecordInBrowsing) {
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(name->text(), "Alpha");
+    EXPECT_EQ(memo->toPlainText(), "first");
+    EXPECT_EQ(amount->value(), "10");
+    EXPECT_EQ(data->caption(), "Alpha");
+    EXPECT_EQ(data->editMode(), DataControl::EditMode::None);
+}
+
+TEST_F(BoundRecords, MovesFollowTheSourceOrderAndHoldAtTheEnds) {
+    data->movePrevious();
+    EXPECT_EQ(name->text(), "Alpha");
+    data->moveNext();
+    EXPECT_EQ(name->text(), "Bravo");
+    EXPECT_EQ(data->recordset().key(), 5000000000LL);
+    data->moveLast();
+    EXPECT_EQ(name->text(), "Charlie");
+    EXPECT_EQ(memo->toPlainText(), "");  // a null field shows empty
+    data->moveNext();
+    EXPECT_EQ(name->text(), "Charlie");
+    data->moveFirst();
+    EXPECT_EQ(data->caption(), "Alpha");
+    EXPECT_EQ(captions, (QStringList{"Alpha", "Alpha", "Bravo", "Charlie", "Charlie", "Alpha"}));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// One key press in any kind of bound box enters Editing, even one that
+// leaves the text as it was.
+TEST_F(BoundRecords, AKeyPressInAnyBoxEntersEditing) {
+    QWidget* boxes[] = {name, memo, amount};
+    for (QWidget* box : boxes) {
+        data->reloadBoxes();
+        data->commit();  // nothing typed: back to Browsing without a question
+        ASSERT_TRUE(browsing());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);  // no character: still Browsing
+        EXPECT_TRUE(browsing()) << box->metaObject()->className();
+        test::typeKeys(box, "x");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_TRUE(editing()) << box->metaObject()->className();
+        EXPECT_FALSE(data->hasPendingChanges());
+    }
+}
+
+TEST_F(BoundRecords, UpdateYesWritesAndFindsTheSameRecordAgain) {
+    data->moveNext();
+    test::typeKeys(name, " Two");
+    ASSERT_TRUE(editing());
+    dialogs.answer(Answer::Yes);
+    data->commit();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Commit Changes?");
+    EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(stored(5000000000LL, "Name").toString(), "Bravo Two");
+    EXPECT_EQ(stored(5000000000LL, "Memo").toString(), "second");  // untouched fields stay
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(data->recordset().key(), 5000000000LL);
+    EXPECT_EQ(data->savedKey(), 5000000000LL);
+    EXPECT_EQ(name->text(), "Bravo Two");
+    EXPECT_EQ(data->caption(), "Bravo Two");
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(focusAfterUpdate, 1);
+}
+
+TEST_F(BoundRecords, UpdateNoShowsTheStoredRecordInBrowsing) {
+    test::typeKeys(memo, "changed ");
+    dialogs.answer(Answer::No);
+    data->commit();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Commit Changes?"});
+    EXPECT_EQ(memo->toPlainText(), "first");
+    EXPECT_EQ(stored(1, "Memo").toString(), "first");
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(rebuilds, 0);
+}
+
+// A find drops typed changes without a question and leaves Editing on; the
+// Update that follows asks nothing and queries the table again.
+TEST_F(BoundRecords, AFindWhileEditingDropsTheTextThenUpdateRequeries) {
+    test::typeKeys(name, "zzz");
+    ASSERT_TRUE(editing());
+    EXPECT_TRUE(data->findFirst({{"Name", "Charlie"}}));
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(name->text(), "Charlie");
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+    exec("insert into Items (Id, Name) values (7, 'Aardvark')");
+    data->commit();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(data->recordset().count(), 4);  // queried again
+    EXPECT_EQ(data->recordset().key(), 3);
+    EXPECT_EQ(name->text(), "Charlie");
+}
+
+TEST_F(BoundRecords, AFailedCheckStopsUpdateWithNothingChanged) {
+    test::typeKeys(name, "!");
+    checkPasses = false;
+    data->commit();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(name->text(), "Alpha!");
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+}
+
+TEST_F(BoundRecords, TheEndOfTheSetReadsNoRecordsFound) {
+    // A record deleted behind the window's back cannot be found again.
+    exec("delete from Items where Id = 1");
+    test::typeKeys(name, "!");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    data->commit();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_TRUE(dialogs.asked()[1].text.contains("no longer in the table"));
+    EXPECT_TRUE(editing());
+    dialogs.answer(Answer::No);
+    data->commit();
+    EXPECT_TRUE(browsing());
+
+    exec("delete from Items");
+    data->refresh();
+    EXPECT_TRUE(data->recordset().atEnd());
+    EXPECT_EQ(data->caption(), "No records found!");
+    EXPECT_EQ(name->text(), "");
+    data->moveNext();
+    EXPECT_EQ(data->caption(), "No records found!");
+}
+
+// The database refuses the write: its message shows, the typed text stays,
+// the window stays in Editing and nothing stored is lost.
+TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
+    data->setRecordSource("bound-readonly", "Items", "Id", kSource);
+    {
+        QSqlDatabase ro = QSqlDatabase::addDatabase("QSQLITE", "bound-readonly");
+        ro.setDatabaseName(path);
+        ro.setConnectOptions("QSQLITE_OPEN_READONLY");
+        ASSERT_TRUE(ro.open());
+    }
+    data->refresh();
+    test::typeKeys(name, " changed");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    data->commit();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text,
+              "The record could not be saved.\r\nattempt to write a readonly database");
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(name->text(), "Alpha changed");
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+    EXPECT_EQ(rebuilds, 0);
+    delete data;
+    data = nullptr;
+    db::closeConnection("bound-readonly");
+}
+
+// Texts that would break a statement built from them are stored and read
+// back exactly, and the table survives them.
+TEST_F(BoundRecords, AwkwardTextsAreStoredUnchanged) {
+    const QString longText(100000, u'w');
+    const QString awkward[] = {
+        "Cote d'Ivoire",
+        "Korea, South",
+        "say \"cheese\"",
+        "'); drop table Items; --",
+        "100% ; \\ ? :name @x",
+        QString::fromUtf8("Curaçao ¤€"),
+        longText,
+    };
+    for (const QString& text : awkward) {
+        name->setFocus();
+        name->selectAll();
+        name->insert(text);
+        dialogs.answer(Answer::Yes);
+        data->commit();
+        EXPECT_EQ(stored(1, "Name").toString(), text) << text.left(40).toStdString();
+        EXPECT_EQ(data->recordset().key(), 1);
+        EXPECT_EQ(name->text(), text);
+        EXPECT_FALSE(data->hasPendingChanges());
+    }
+    EXPECT_EQ(storedCount(), 3);
+}
+
+TEST_F(BoundRecords, MultiLineTextsKeepTheirLines) {
+    test::typeKeys(memo, "x");
+    memo->setPlainText("line one\nline two\n\nline four");
+    dialogs.answer(Answer::Yes);
+    data->commit();
+    EXPECT_EQ(stored(1, "Memo").toString(), "line one\r\nline two\r\n\r\nline four");
+    EXPECT_EQ(memo->toPlainText(), "line one\nline two\n\nline four");
+    EXPECT_FALSE(data->hasPendingChanges());
+}
+
+TEST_F(BoundRecords, ANewRecordIsAddedAndFoundAgainByItsKey) {
+    data->moveNext();
+    data->addNew();
+    EXPECT_EQ(data->caption(), "New Record");
+    EXPECT_EQ(data->editMode(), DataControl::EditMode::Adding);
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(data->savedKey(), 5000000000LL);
+    test::typeKeys(name, "Able");
+    dialogs.answer(Answer::Yes);
+    data->commit();
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(storedCount(), 4);
+    EXPECT_EQ(data->recordset().count(), 4);
+    // Re-queried, the new record stands first by name.
+    EXPECT_EQ(data->recordset().position(), 0);
+    EXPECT_EQ(name->text(), "Able");
+    EXPECT_TRUE(stored(data->recordset().key(), "Memo").isNull());  // untyped boxes stay null
+    EXPECT_EQ(data->savedKey(), data->recordset().key());
+}
+
+TEST_F(BoundRecords, ADeclinedNewRecordReturnsToThePreviousOne) {
+    data->moveLast();
+    data->addNew();
+    test::typeKeys(name, "Zulu");
+    dialogs.answer(Answer::No);
+    data->commit();
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(storedCount(), 3);
+    EXPECT_EQ(name->text(), "Charlie");
+    EXPECT_EQ(data->caption(), "Charlie");
+}
+
+TEST_F(BoundRecords, DeleteMovesToTheNextRecordOrBackFromTheEnd) {
+    data->moveNext();
+    data->deleteCurrent();
+    EXPECT_EQ(name->text(), "Charlie");
+    data->deleteCurrent();
+    EXPECT_EQ(name->text(), "Alpha");
+    EXPECT_EQ(storedCount(), 1);
+    data->deleteCurrent();
+    EXPECT_EQ(data->caption(), "No records found!");
+    EXPECT_EQ(storedCount(), 0);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(BoundRecords, ClosingOffersToSavePendingChanges) {
+    test::typeKeys(name, "1");
+    dialogs.answer(Answer::No);
+    data->close();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Commit Changes before Closing?"});
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+    dialogs.answer(Answer::Yes);
+    data->close();
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha1");
+    dialogs.forget();
+    data->close();  // nothing pending now: no question
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(BoundRecords, TheNavigationBarButtonsMove) {
+    test::control<QAbstractButton>(data, "Last")->click();
+    EXPECT_EQ(name->text(), "Charlie");
+    test::control<QAbstractButton>(data, "Previous")->click();
+    EXPECT_EQ(name->text(), "Bravo");
+    test::control<QAbstractButton>(data, "First")->click();
+    EXPECT_EQ(name->text(), "Alpha");
+    test::control<QAbstractButton>(data, "Next")->click();
+    EXPECT_EQ(name->text(), "Bravo");
+}
+
+// ------------------------------------------------------------ the database
+
+TEST(Database, ScriptsSplitAtSemicolonsOutsideQuotesAndComments) {
+    const QString script =
+        "-- a comment; with a semicolon\n"
+        "create table T (a TEXT);\n"
+        "insert into T values ('x;y');  /* block; */ insert into T values ('it''s; fine');\n"
+        "insert into T values (\"q;q\")\n";
+    EXPECT_EQ(
+        db::splitStatements(script),
+        (QStringList{"create table T (a TEXT)", "insert into T values ('x;y')",
+                     "insert into T values ('it''s; fine')", "insert into T values (\"q;q\")"}));
+}
+
+struct Seeds : ::testing::Test {
+    QTemporaryDir dir;
+    QString dbPath() const { return dir.filePath("x.db"); }
+    QString seed(const QByteArray& text) {
+        const QString p = dir.filePath("x.sql");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return p;
+    }
+    QStringList names() {
+        QStringList out;
+        {
+            QSqlDatabase d = db::openExisting("seed-check", dbPath());
+            QSqlQuery q("select a from T order by rowid", d);
+            while (q.next()) out << q.value(0).toString();
+        }
+        db::closeConnection("seed-check");
+        return out;
+    }
+};
+
+TEST_F(Seeds, AMissingDatabaseIsMadeFromItsSeed) {
+    const QString s = seed("create table T (a TEXT);\ninsert into T values ('Cote d''Ivoire');\n");
+    EXPECT_TRUE(db::createFromSeed(dbPath(), s));
+    EXPECT_EQ(names(), QStringList{"Cote d'Ivoire"});
+    EXPECT_FALSE(QFile::exists(dbPath() + ".seeding"));
+}
+
+TEST_F(Seeds, AnExistingDatabaseIsNeverTouched) {
+    const QString s = seed("create table T (a TEXT);\ninsert into T values ('seed');\n");
+    ASSERT_TRUE(db::createFromSeed(dbPath(), s));
+    {
+        QSqlDatabase d = db::openExisting("seed-edit", dbPath());
+        QSqlQuery q(d);
+        ASSERT_TRUE(q.exec("update T set a = 'mine'"));
+    }
+    db::closeConnection("seed-edit");
+    EXPECT_FALSE(db::createFromSeed(dbPath(), s));
+    EXPECT_EQ(names(), QStringList{"mine"});
+    // Even a file that is no database stays as it is.
+    const QString other = dir.filePath("junk.db");
+    QFile f(other);
+    f.open(QIODevice::WriteOnly);
+    f.write("not a database");
+    f.close();
+    EXPECT_FALSE(db::createFromSeed(other, s));
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), "not a database");
+}
+
+TEST_F(Seeds, AMissingOrBrokenSeedFailsAndLeavesNoFile) {
+    EXPECT_THROW(db::createFromSeed(dbPath(), dir.filePath("none.sql")), DatabaseError);
+    EXPECT_FALSE(QFile::exists(dbPath()));
+    const QString s = seed("create table T (a TEXT);\ninsert into Nowhere values (1);\n");
+    try {
+        db::createFromSeed(dbPath(), s);
+        ADD_FAILURE() << "a broken seed made a database";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.description().contains("no such table")) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(dbPath()));
+    EXPECT_FALSE(QFile::exists(dbPath() + ".seeding"));
+}
+
+TEST_F(Seeds, OpeningNeverCreatesAMissingFile) {
+    EXPECT_THROW(db::openExisting("seed-missing", dbPath()), DatabaseError);
+    db::closeConnection("seed-missing");
+    EXPECT_FALSE(QFile::exists(dbPath()));
+}
+
+}  // namespace
