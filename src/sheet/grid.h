@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sheet/cellref.h"
+#include "sheet/formula.h"
+#include "sheet/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vs::sheet {
+
+// The cells of the one worksheet. A typed entry becomes a number, a text, a
+// formula or nothing; formulas are evaluated when a value is asked for, so
+// every answer reflects the sheet as it stands.
+class Grid : public CellSource {
+public:
+    enum class Content : std::uint8_t { Empty, Number, Text, Formula };
+
+    // Stores a typed entry in c:
+    // - the empty entry leaves the cell empty;
+    // - "'" starts a text: the rest of the entry, whatever it holds;
+    // - "@" or "=" starts a formula;
+    // - an entry that reads as a number (typedNumber) is that number;
+    // - anything else is a text, kept as typed.
+    void enter(CellRef c, std::string_view entry);
+    void clear(CellRef c);
+
+    Content content(CellRef c) const;
+    // The cell's value, formulas evaluated; a cell never written is empty.
+    const Value& valueAt(CellRef c) override;
+    // What a request for the cell answers: its value as it shows.
+    std::string display(CellRef c) { return valueAt(c).display(); }
+
+private:
+    struct Cell {
+        Content content = Content::Empty;
+        Value value;  // the constant, or the formula's last result
+        std::shared_ptr<const Formula> formula;
+        std::uint64_t evaluatedAt = 0;
+        bool evaluating = false;
+        bool circular = false;
+    };
+
+    std::unordered_map<std::uint32_t, Cell> m_cells;
+    std::vector<Cell*> m_evaluating;  // formulas being evaluated, outermost first
+    std::uint64_t m_generation = 1;   // changes with every edit
+};
+
+}  // namespace vs::sheet

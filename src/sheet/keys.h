@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vs::sheet {
+
+// The keys the notation can name. Char is a character typed as itself.
+enum class Key : std::uint8_t {
+    Char,
+    Enter,
+    Tab,
+    Escape,
+    Backspace,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Up,
+    Down,
+    Left,
+    Right,
+    Break,
+    CapsLock,
+    NumLock,
+    ScrollLock,
+    PrintScreen,
+    Help,
+    Function,  // F1 to F16, number in `function`
+};
+
+// One key of a key string with the modifiers held for it, pressed `count`
+// times ("{UP 4}" is one stroke with count 4).
+struct Stroke {
+    Key key = Key::Char;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    std::uint8_t function = 0;
+    std::uint32_t count = 1;
+    std::string ch;  // Key::Char: the character, UTF-8
+
+    bool operator==(const Stroke& o) const {
+        return key == o.key && shift == o.shift && ctrl == o.ctrl && alt == o.alt &&
+               function == o.function && count == o.count && ch == o.ch;
+    }
+};
+
+// Reads a key string in the notation: a character types itself; braces name
+// a key ("{HOME}", "{DOWN}") or a character with a meaning of its own ("{+}",
+// "{{}", "{}}"), with an optional repeat count ("{UP 4}", "{x 3}"); "~" is
+// Enter; "+", "^" and "%" hold Shift, Ctrl and Alt for the next key or for a
+// group in parentheses ("+(ab)"). A string the notation cannot express (an
+// unknown key name, an unclosed brace, a stray parenthesis, a modifier with
+// no key, a control character) gives nullopt and, when asked, why.
+std::optional<std::vector<Stroke>> parseKeys(std::string_view keys, std::string* why = nullptr);
+
+// The key string that types text as one literal entry: every character with
+// a meaning in the notation is braced, and an entry that would start a
+// formula ("@", "=") or begin with the text prefix "'" gets the prefix "'".
+// Digits, ".", ",", "-" and blanks type themselves. nullopt when text holds a
+// control character, which no key types into a cell.
+std::optional<std::string> literalKeys(std::string_view text);
+
+}  // namespace vs::sheet

@@ -1,0 +1,331 @@
+// The key strings of the technical, trend and economic estimates, typed as
+// the analyses type them: every entry and formula lands in its cell and
+// every result cell shows what the published definitions give (worked out
+// by hand with exact decimals; a raw slope of prices may differ from the
+// exact decimal in its last digits, as binary prices do, and is compared
+// within a tolerance).
+#include "sheet/interpreter.h"
+#include "sheet/scripts.h"
+
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+using namespace vs::sheet;
+using vs::test::Script;
+
+namespace {
+
+CellRef at(const std::string& name) {
+    return {std::stoi(name.substr(1)), name[0] - 'A' + 1};
+}
+
+struct Expected {
+    std::string text;
+    bool approx = false;  // a slope: the same number to 12 digits
+};
+
+void expectCells(Sheet& sheet, const std::map<std::string, Expected>& cells) {
+    for (const auto& [name, want] : cells) {
+        const std::string got = sheet.display(at(name));
+        if (!want.approx) {
+            EXPECT_EQ(got, want.text) << name;
+            continue;
+        }
+        double g = 0;
+        double w = 0;
+        std::from_chars(got.data(), got.data() + got.size(), g);
+        std::from_chars(want.text.data(), want.text.data() + want.text.size(), w);
+        EXPECT_NEAR(g, w, std::fabs(w) * 1e-12) << name << " shows " << got;
+    }
+}
+
+// Only the listed cells hold something, each of the listed kind.
+void expectLayout(Sheet& sheet, const std::map<std::string, Grid::Content>& layout) {
+    for (int row = 1; row <= 12; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            const std::string name = std::string(1, char('A' + col - 1)) + std::to_string(row);
+            const auto it = layout.find(name);
+            const auto want = it == layout.end() ? Grid::Content::Empty : it->second;
+            EXPECT_EQ(sheet.grid().content({row, col}), want) << name;
+        }
+    }
+}
+
+using C = Grid::Content;
+
+TEST(TechnicalScript, IsTheKeyStringOfTheEstimate) {
+    const auto keys =
+        keyString(vs::test::technicalScript({"30", "40", "50", "1.2345", "1.2350", "1.2361"}));
+    EXPECT_EQ(keys,
+              "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}{RIGHT}{UP 4}+%OCH"
+              "30{DOWN}40{DOWN}50{DOWN}{@}Linest{(}B1:B3{,}A1:A3{,}A4{)}{+}B3{DOWN}"
+              "{RIGHT}{UP 4}+%OCH1.2345{DOWN}1.2350{DOWN}1.2361{DOWN}"
+              "{@}Forecast{(}B4{,}C1:C3{,}B1:B3{)}{DOWN}"
+              "{@}Linest{(}C1:C3{,}B1:B3{,}B4{)}{DOWN}"
+              "{@}Trend{(}C1:C3{,}B1:B3{,}B1:B4{)}{DOWN}"
+              "{@}Average{(}C1:C3{)}{DOWN}+%OCU{HOME}");
+}
+
+TEST(TechnicalScript, BuildsTheSheetCellByCell) {
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(
+        keyString(vs::test::technicalScript({"30", "40", "50", "1.2345", "1.2350", "1.2361"}))));
+    expectLayout(sheet, {{"A1", C::Number},
+                         {"A2", C::Number},
+                         {"A3", C::Number},
+                         {"A4", C::Number},
+                         {"B1", C::Number},
+                         {"B2", C::Number},
+                         {"B3", C::Number},
+                         {"B4", C::Formula},
+                         {"C1", C::Number},
+                         {"C2", C::Number},
+                         {"C3", C::Number},
+                         {"C4", C::Formula},
+                         {"C5", C::Formula},
+                         {"C6", C::Formula},
+                         {"C7", C::Formula}});
+    expectCells(sheet, {{"A1", {"1"}},
+                        {"A4", {"4"}},
+                        {"B1", {"30"}},
+                        {"C2", {"1.235"}},
+                        // 40 + 10*... : slope 10 per step, next RSI 50 + 10
+                        {"B4", {"60"}},
+                        // price-on-RSI line: mean 1.2352, 0.00008 per RSI point
+                        {"C4", {"1.2368"}},
+                        {"C5", {"0.00008", true}},
+                        {"C6", {"1.2344"}},
+                        {"C7", {"1.2352"}}});
+    EXPECT_TRUE(sheet.window().columnHidden(1));
+    EXPECT_TRUE(sheet.window().columnHidden(2));
+    EXPECT_FALSE(sheet.window().columnHidden(3));
+    EXPECT_EQ(sheet.window().cursor(), (CellRef{8, 1}));
+    EXPECT_FALSE(sheet.closed());
+}
+
+struct TechCase {
+    const char* name;
+    vs::test::TechBoxes boxes;
+    std::map<std::string, Expected> cells;
+    // The window's Linest value: the current price moved by the leading
+    // number of C5's text, up and down.
+    const char* linestUp;
+    const char* linestDown;
+};
+
+void PrintTo(const TechCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TechnicalSheet : public ::testing::TestWithParam<TechCase> {};
+
+TEST_P(TechnicalSheet, ShowsTheEstimates) {
+    const TechCase& c = GetParam();
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(vs::test::technicalScript(c.boxes))));
+    expectCells(sheet, c.cells);
+    const double price = vs::num::strictNumber(QString::fromStdString(c.boxes.curPrice));
+    const double slope = vs::num::leadingNumber(QString::fromStdString(sheet.display({5, 3})));
+    EXPECT_EQ(vs::num::plainText(price + slope), c.linestUp);
+    EXPECT_EQ(vs::num::plainText(price - slope), c.linestDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, TechnicalSheet,
+    ::testing::Values(
+        // 0.0012 per RSI point from the last bottom to now.
+        TechCase{"Linest 0.0012 up",
+                 {"10", "15", "20", "1.2225", "1.2285", "1.2345"},
+                 {{"B4", {"25"}},
+                  {"C4", {"1.2405"}},
+                  {"C5", {"0.0012"}},
+                  {"C6", {"1.2225"}},
+                  {"C7", {"1.2285"}}},
+                 "1.2357",
+                 "1.2333"},
+        TechCase{"Linest 0.0012 down",
+                 {"20", "15", "10", "1.2465", "1.2405", "1.2345"},
+                 {{"B4", {"5"}},
+                  {"C4", {"1.2285"}},
+                  {"C5", {"0.0012"}},
+                  {"C6", {"1.2465"}},
+                  {"C7", {"1.2405"}}},
+                 "1.2357",
+                 "1.2333"},
+        // Next RSI 20 - 10 - 10 = 0: C5 through the origin,
+        // (30*1.2365 + 20*1.2355 + 10*1.2345) / (900 + 400 + 100).
+        TechCase{"next RSI exactly 0",
+                 {"30", "20", "10", "1.2365", "1.2355", "1.2345"},
+                 {{"B4", {"0"}},
+                  {"C4", {"1.2335"}},
+                  {"C5", {"0.0529642857142857"}},
+                  {"C6", {"1.2365"}},
+                  {"C7", {"1.2355"}}},
+                 "1.28746428571429",
+                 "1.18153571428571"},
+        // Equal RSI values: no spread for FORECAST, a collinear x for
+        // LINEST (slope 0) and TREND (the mean price).
+        TechCase{"equal RSI values",
+                 {"50", "50", "50", "1.2345", "1.2350", "1.2361"},
+                 {{"B4", {"50"}},
+                  {"C4", {"#DIV/0!"}},
+                  {"C5", {"0"}},
+                  {"C6", {"1.2352"}},
+                  {"C7", {"1.2352"}}},
+                 "1.2361",
+                 "1.2361"},
+        TechCase{"a text RSI",
+                 {"30", "abc", "50", "1.2345", "1.2350", "1.2361"},
+                 {{"B2", {"abc"}},
+                  {"B4", {"#VALUE!"}},
+                  {"C4", {"#VALUE!"}},
+                  {"C5", {"#VALUE!"}},
+                  {"C6", {"#VALUE!"}},
+                  {"C7", {"1.2352"}}},
+                 "1.2361",
+                 "1.2361"},
+        // FORECAST leaves out the pair with the empty price; LINEST and
+        // TREND need every number; AVERAGE passes over it.
+        TechCase{"an empty price",
+                 {"30", "40", "50", "1.2345", "", "1.2361"},
+                 {{"C2", {""}},
+                  {"B4", {"60"}},
+                  {"C4", {"1.2369"}},
+                  {"C5", {"#VALUE!"}},
+                  {"C6", {"#VALUE!"}},
+                  {"C7", {"1.2353"}}},
+                 "1.2361",
+                 "1.2361"},
+        TechCase{
+            "an empty RSI",
+            {"30", "", "50", "1.2345", "1.2350", "1.2361"},
+            {{"B4", {"#VALUE!"}}, {"C4", {"#VALUE!"}}, {"C5", {"#VALUE!"}}, {"C7", {"1.2352"}}},
+            "1.2361",
+            "1.2361"}));
+
+TEST(TrendScript, BuildsTheSheetAndShowsTheEstimates) {
+    const Script script = vs::test::trendScript(
+        {"1.2301", "1.2310", "1.2322", "1.2330", "1.2345", "1.2351", "1.2360"});
+    EXPECT_EQ(keyString(script),
+              "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}5{DOWN}6{DOWN}7{DOWN}8{DOWN}9{DOWN}10{DOWN}"
+              "{RIGHT}{UP "
+              "10}+%OCH1.2301{DOWN}1.2310{DOWN}1.2322{DOWN}1.2330{DOWN}1.2345{DOWN}1.2351{DOWN}"
+              "1.2360{DOWN}{@}Linest{(}B1:B7{,}A1:A7{,}A8{)}{+}B7{DOWN}"
+              "{@}Forecast{(}A8{,}B1:B7{,}A1:A7{)}{DOWN}"
+              "{@}Trend{(}B1:B7{,}A1:A7{,}A1:A8{)}{DOWN}"
+              "{@}Average{(}B1:B7{)}{DOWN}+%OCU{HOME}");
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(script)));
+    std::map<std::string, C> layout;
+    for (int r = 1; r <= 10; ++r) layout["A" + std::to_string(r)] = C::Number;
+    for (int r = 1; r <= 7; ++r) layout["B" + std::to_string(r)] = C::Number;
+    for (int r = 8; r <= 11; ++r) layout["B" + std::to_string(r)] = C::Formula;
+    expectLayout(sheet, layout);
+    // Slope 0.0010714285714... per step (sum of dx*dy 0.03 over 28).
+    expectCells(sheet, {{"A10", {"10"}},
+                        {"B7", {"1.236"}},
+                        {"B8", {"1.23700714285714"}},
+                        {"B9", {"1.23715714285714"}},
+                        {"B10", {"1.23010714285714"}},
+                        {"B11", {"1.23312857142857"}}});
+    EXPECT_TRUE(sheet.window().columnHidden(1));
+    EXPECT_FALSE(sheet.window().columnHidden(2));
+    EXPECT_EQ(sheet.window().cursor(), (CellRef{12, 1}));
+}
+
+const std::vector<std::string> kValues{"100", "102", "101", "104", "106", "105", "108"};
+const std::vector<std::string> kPrices{"1.2301", "1.2310", "1.2305", "1.2322",
+                                       "1.2330", "1.2328", "1.2345"};
+
+TEST(EconomicScript, EstimatedValueModeBuildsBothColumns) {
+    const Script script = vs::test::economicEstimatedScript(kValues, kPrices);
+    EXPECT_EQ(
+        keyString(script),
+        "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}5{DOWN}6{DOWN}7{DOWN}8{DOWN}{RIGHT}{UP 8}+%OCH"
+        "100{DOWN}102{DOWN}101{DOWN}104{DOWN}106{DOWN}105{DOWN}108{DOWN}"
+        "{@}Linest{(}B1:B7{,}A1:A7{,}A8{)}{+}B7{DOWN}"
+        "{@}Forecast{(}A8{,}B1:B7{,}A1:A7{)}{DOWN}"
+        "{@}Trend{(}B1:B7{,}A1:A7{,}A1:A8{)}{DOWN}"
+        "+%OCU{RIGHT}{UP 10}+%OCH"
+        "1.2301{DOWN}1.2310{DOWN}1.2305{DOWN}1.2322{DOWN}1.2330{DOWN}1.2328{DOWN}1.2345{DOWN}"
+        "{@}Linest{(}C1:C7{,}B1:B7{,}B8{)}{+}C7{DOWN}"
+        "{@}Forecast{(}B9{,}C1:C7{,}B1:B7{)}{DOWN}"
+        "{@}Trend{(}C1:C7{,}B1:B7{,}B1:B10{)}{DOWN}"
+        "+%OCU{HOME}");
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(script)));
+    std::map<std::string, C> layout;
+    for (int r = 1; r <= 8; ++r) layout["A" + std::to_string(r)] = C::Number;
+    for (int r = 1; r <= 7; ++r)
+        layout["B" + std::to_string(r)] = layout["C" + std::to_string(r)] = C::Number;
+    for (int r = 8; r <= 10; ++r)
+        layout["B" + std::to_string(r)] = layout["C" + std::to_string(r)] = C::Formula;
+    expectLayout(sheet, layout);
+    // The value's slope per step is 1.25; the price's slope per value point
+    // is 0.000544797687861...
+    expectCells(sheet, {{"B8", {"109.25"}},
+                        {"B9", {"108.714285714286"}},
+                        {"B10", {"99.9642857142857"}},
+                        {"C8", {"1.23504479768786"}},
+                        {"C9", {"1.23473827415359"}},
+                        {"C10", {"1.22999075144509"}}});
+    EXPECT_TRUE(sheet.window().columnHidden(1));
+    EXPECT_FALSE(sheet.window().columnHidden(2));
+    EXPECT_FALSE(sheet.window().columnHidden(3));
+    EXPECT_EQ(sheet.window().cursor(), (CellRef{11, 1}));
+}
+
+TEST(EconomicScript, GivenValueModeEstimatesThePriceAtTheValue) {
+    const Script script = vs::test::economicGivenScript(kValues, "110", kPrices);
+    EXPECT_EQ(keyString(script),
+              "{HOME}+%OCH100{DOWN}102{DOWN}101{DOWN}104{DOWN}106{DOWN}105{DOWN}108{DOWN}110{DOWN}"
+              "+%OCU{RIGHT}{UP 8}+%OCH"
+              "1.2301{DOWN}1.2310{DOWN}1.2305{DOWN}1.2322{DOWN}1.2330{DOWN}1.2328{DOWN}1.2345{DOWN}"
+              "{@}Linest{(}B1:B7{,}A1:A7{,}A8{)}{+}B7{DOWN}"
+              "{@}Forecast{(}A8{,}B1:B7{,}A1:A7{)}{DOWN}"
+              "{@}Trend{(}B1:B7{,}A1:A7{,}A1:A8{)}{DOWN}"
+              "+%OCU{HOME}");
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(script)));
+    std::map<std::string, C> layout;
+    for (int r = 1; r <= 8; ++r) layout["A" + std::to_string(r)] = C::Number;
+    for (int r = 1; r <= 7; ++r) layout["B" + std::to_string(r)] = C::Number;
+    for (int r = 8; r <= 10; ++r) layout["B" + std::to_string(r)] = C::Formula;
+    expectLayout(sheet, layout);
+    expectCells(sheet, {{"A8", {"110"}},
+                        {"B8", {"1.23504479768786"}},
+                        {"B9", {"1.2354387283237"}},
+                        {"B10", {"1.22999075144509"}}});
+    EXPECT_FALSE(sheet.window().columnHidden(1));
+    EXPECT_FALSE(sheet.window().columnHidden(2));
+    EXPECT_EQ(sheet.window().cursor(), (CellRef{11, 1}));
+}
+
+TEST(EconomicScript, ALoneBlankAsTheGivenValueIsATextCell) {
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(vs::test::economicGivenScript(kValues, " ", kPrices))));
+    EXPECT_EQ(sheet.grid().content({8, 1}), C::Text);
+    // A text as LINEST's flag, as FORECAST's x and among TREND's new x.
+    expectCells(sheet,
+                {{"A8", {" "}}, {"B8", {"#VALUE!"}}, {"B9", {"#VALUE!"}}, {"B10", {"#VALUE!"}}});
+}
+
+TEST(EconomicScript, BoxTextsWithKeyCharactersStayInTheirCells) {
+    // A price box holding keys of the notation cannot steer the sheet.
+    std::vector<std::string> prices = kPrices;
+    prices[2] = "{UP 3}+%FXN";
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(keyString(vs::test::economicGivenScript(kValues, "110", prices))));
+    EXPECT_FALSE(sheet.closed());
+    expectCells(sheet, {{"B3", {"{UP 3}+%FXN"}}, {"B7", {"1.2345"}}, {"B8", {"#VALUE!"}}});
+    EXPECT_EQ(sheet.grid().content({10, 2}), C::Formula);
+}
+
+}  // namespace
