@@ -1,0 +1,639 @@
+#include "platform/boundrecords.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "platform/printing.h"
+#include "platform/windows.h"
+#include "shell/country.h"
+#include "shell/countrydb.h"
+#include "shell/kambrel.h"
+#include "state/decval.h"
+#include "support/scripted_dialogs.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vs;
+using namespace vs::test;
+
+namespace {
+
+// ---------------------------------------------------------------- nextfield
+
+struct FieldCase {
+    const char* text;
+    char delimiter;
+    const char* field;
+    const char* rest;
+};
+
+TEST(Nextfield, SplitsAtTheFirstDelimiterOutsideQuotes) {
+    const FieldCase cases[] = {
+        {"Japan, Yen", ',', "Japan", " Yen"},
+        {"  Japan  ,Yen", ',', "Japan", "Yen"},
+        {"Japan", ',', "Japan", ""},
+        {"", ',', "", ""},
+        {"\"Korea, South\", Won", ',', "Korea, South", " Won"},
+        {"\"Korea, South\"", ',', "Korea, South", ""},
+        {"\"open, never closed", ',', "open", " never closed"},
+        {"a \"b,c\" d, e", ',', "a \"b,c\" d", " e"},
+        {"\"\"", ',', "", ""},
+        {"x;y;z", ';', "x", "y;z"},
+        {",lead", ',', "", "lead"},
+    };
+    for (const FieldCase& c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(nextfield(text, QLatin1Char(c.delimiter)), QString::fromUtf8(c.field)) << c.text;
+        EXPECT_EQ(text, QString::fromUtf8(c.rest)) << c.text;
+    }
+}
+
+TEST(OutlineGroups, EveryNameHasAGroup) {
+    EXPECT_EQ(outlineGroup("Afghanistan"), 0);
+    EXPECT_EQ(outlineGroup("zimbabwe"), 25);
+    for (const char* other : {"", " Blank", "1Land", "\"Quoted\"", "\xC3\x85land", "\xC3\xA9tat"})
+        EXPECT_EQ(outlineGroup(QString::fromUtf8(other)), kOtherGroup) << other;
+    EXPECT_EQ(outlineGroupText(0), "A");
+    EXPECT_EQ(outlineGroupText(25), "Z");
+    EXPECT_EQ(outlineGroupText(kOtherGroup), "#");
+    EXPECT_EQ(countryRowText("Japan", "Yen"), "Japan, Yen");
+    EXPECT_EQ(countryRowText("Nowhere", ""), "Nowhere");
+}
+
+// ------------------------------------------------------------------ fixture
+
+// Awkward names, in the order the record source gives them.
+const char* const kFixture[][2] = {
+    {"", "Empty"},
+    {" Blank", "B"},
+    {"1Land", "One"},
+    {"afghan lower", "x"},
+    {"Afghanistan", "Afghani"},
+    {"Cote d'Ivoire", "Franc"},
+    {"Korea, South", "Won"},
+    {"Nocur", nullptr},
+    {"say \"cheese\"", "Q"},
+    {"Twin", "Same"},
+    {"Twin", "Same"},
+    {"Zimbabwe", "Dollar"},
+    {"\xC3\x85land", "Euro"},
+};
+
+struct CountryWindow : ::testing::Test {
+    QTemporaryDir dir;
+    QString path;
+    ScriptedDialogs dialogs;
+    Country* c = nullptr;
+
+    void SetUp() override {
+        DECVAL = Decval{};
+        DECVAL.AppPath = dir.path();
+        path = dir.filePath("phone.db");
+    }
+    void TearDown() override {
+        WindowRegistry::destroyAll();
+        QSqlDatabase::removeDatabase("fixture");
+        Printing::setPrinterFactory(nullptr);
+        Paths::setShareDir(QString());
+        DECVAL = Decval{};
+    }
+
+    void makeTable(bool withRows = true) {
+        exec(
+            "create table PhoneList (Id INTEGER PRIMARY KEY AUTOINCREMENT, LastName TEXT, "
+            "FirstName TEXT,"
+            " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode TEXT, WorkCountry "
+            "TEXT,"
+            " WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT, HomePostalCode "
+            "TEXT,"
+            " HomeCountry TEXT, HomePhone TEXT, Notes TEXT)");
+        if (!withRows)
+            return;
+        // Inserted out of order: the window sorts them.
+        for (int i = int(std::size(kFixture)) - 1; i >= 0; --i) {
+            QSqlDatabase db = fixture();
+            QSqlQuery q(db);
+            q.prepare("insert into PhoneList (LastName, FirstName, Notes) values (?, ?, ?)");
+            q.addBindValue(QString::fromUtf8(kFixture[i][0]));
+            q.addBindValue(kFixture[i][1] ? QVariant(QString::fromUtf8(kFixture[i][1]))
+                                          : QVariant());
+            q.addBindValue(QStringLiteral("notes of %1").arg(i));
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    QSqlDatabase fixture() {
+        if (QSqlDatabase::contains("fixture"))
+            return QSqlDatabase::database("fixture");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        db.open();
+        return db;
+    }
+    void exec(const QString& sql) {
+        QSqlQuery q(fixture());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QVariant stored(const QString& field, const QString& lastName) {
+        QSqlQuery q(fixture());
+        q.prepare(QString("select %1 from PhoneList where LastName = ? order by Id").arg(field));
+        q.addBindValue(lastName);
+        return q.exec() && q.next() ? q.value(0) : QVariant();
+    }
+
+    // What the start-up does with the window.
+    void start() {
+        c = &vs::window<Country>();
+        c->setDatabasePath(path);
+        c->setFirstLoad(true);
+        c->opencountrydb(path);
+        c->cUpdate()->setEnabled(false);
+        c->bindcountryfields();
+        c->show();
+        QApplication::setActiveWindow(c);
+    }
+
+    template <class T = QWidget>
+    T* ctl(const QString& name) {
+        return control<T>(c, name);
+    }
+    QTreeWidget* outline() { return c->outline1(); }
+    QString caption() { return c->data1()->caption(); }
+    QString current() { return ctl<QLineEdit>("tLName")->text(); }
+    bool browsing() { return c->data1()->isEnabled() && !c->cUpdate()->isEnabled(); }
+    bool editing() { return !c->data1()->isEnabled() && c->cUpdate()->isEnabled(); }
+    QStringList letterRows() {
+        QStringList out;
+        for (int i = 0; i < outline()->topLevelItemCount(); ++i)
+            out << outline()->topLevelItem(i)->text(0);
+        return out;
+    }
+    QTreeWidgetItem* letter(const QString& text) {
+        const auto found = outline()->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QStringList rowsUnder(const QString& text) {
+        QStringList out;
+        if (QTreeWidgetItem* l = letter(text))
+            for (int i = 0; i < l->childCount(); ++i) out << l->child(i)->text(0);
+        return out;
+    }
+    bool anyExpanded() {
+        for (int i = 0; i < outline()->topLevelItemCount(); ++i)
+            if (outline()->topLevelItem(i)->isExpanded())
+                return true;
+        return false;
+    }
+    void clickRow(const QString& letterText, int child) {
+        QTreeWidgetItem* l = letter(letterText);
+        ASSERT_TRUE(l);
+        l->setExpanded(true);
+        QTreeWidgetItem* item = child < 0 ? l : l->child(child);
+        ASSERT_TRUE(item);
+        outline()->scrollToItem(item);
+        QTest::mouseClick(outline()->viewport(), Qt::LeftButton, {},
+                          outline()->visualItemRect(item).center());
+    }
+    QStringList comboItems(QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------- the seed
+
+TEST_F(CountryWindow, TheSeedMakesAMissingDatabaseWith116Countries) {
+    ASSERT_TRUE(QFile::exists(countrySeedPath())) << countrySeedPath().toStdString();
+    EXPECT_EQ(ensureCountryDatabase(dir.path()), path);
+    EXPECT_EQ(QSqlQuery("select count(*) from PhoneList", fixture()).next(), true);
+    QSqlQuery q("select count(*), count(distinct LastName), sum(FirstName is null) from PhoneList",
+                fixture());
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 116);
+    EXPECT_EQ(q.value(1).toInt(), 116);
+    EXPECT_EQ(q.value(2).toInt(), 0);
+    // The window lists every one of them.
+    start();
+    EXPECT_EQ(c->listedNames().size(), 116);
+    EXPECT_EQ(vs::window<Kambrel>().combo1()->count(), 117);
+}
+
+TEST_F(CountryWindow, AnExistingDatabaseIsNeverReplaced) {
+    makeTable();
+    exec("delete from PhoneList where LastName <> 'Zimbabwe'");
+    EXPECT_EQ(ensureCountryDatabase(dir.path()), path);
+    start();  // opening does not seed it either
+    EXPECT_EQ(c->listedNames(), QStringList{"Zimbabwe"});
+}
+
+TEST_F(CountryWindow, NoDatabaseAndNoSeedIsTheDatabaseError) {
+    Paths::setShareDir(dir.filePath("nowhere"));
+    EXPECT_THROW(ensureCountryDatabase(dir.path()), DatabaseError);
+    c = &vs::window<Country>();
+    EXPECT_FALSE(c->opencountrydb(path));
+    try {
+        c->bindcountryfields();
+        ADD_FAILURE() << "binding a missing database went through";
+    } catch (const Error& e) {
+        EXPECT_TRUE(QString(e.what()).contains(path)) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(vs::existingWindow<Kambrel>());  // no window was made or shown
+}
+
+TEST_F(CountryWindow, AFileWithoutTheTableIsTheDatabaseError) {
+    exec("create table Other (a TEXT)");
+    c = &vs::window<Country>();
+    EXPECT_TRUE(c->opencountrydb(path));
+    try {
+        c->bindcountryfields();
+        ADD_FAILURE() << "binding a file without the table went through";
+    } catch (const Error& e) {
+        EXPECT_TRUE(QString(e.what()).contains("no such table")) << e.what();
+    }
+}
+
+// ------------------------------------------------------------ after start-up
+
+TEST_F(CountryWindow, AfterStartUpTheFirstRecordIsCurrentAndTheOutlineCollapsed) {
+    makeTable();
+    start();
+    EXPECT_EQ(c->windowTitle(), "Country Database");
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(c->currentTab(), 1);
+    EXPECT_FALSE(c->firstLoad());
+    EXPECT_FALSE(anyExpanded());
+    EXPECT_EQ(current(), "");
+    EXPECT_EQ(ctl<QLineEdit>("tFName")->text(), "Empty");
+    EXPECT_EQ(caption(), "");  // an empty name gives an empty caption
+    EXPECT_EQ(outline()->currentItem(), letter("#"));
+    c->data1()->moveNext();
+    EXPECT_EQ(caption(), " Blank, B");
+}
+
+// No record is lost: names in lower case stand under their letter, names that
+// begin with no letter A to Z under the extra row after "Z", and all of them
+// reach both main-window lists.
+TEST_F(CountryWindow, TheOutlineAndTheListsHoldEveryRecord) {
+    makeTable();
+    start();
+    QStringList letters;
+    for (char l = 'A'; l <= 'Z'; ++l) letters << QString(QChar(l));
+    EXPECT_EQ(letterRows(), letters + QStringList{"#"});
+    EXPECT_EQ(rowsUnder("A"), (QStringList{"afghan lower, x", "Afghanistan, Afghani"}));
+    EXPECT_EQ(rowsUnder("K"), QStringList{"Korea, South, Won"});
+    EXPECT_EQ(rowsUnder("N"), QStringList{"Nocur"});
+    EXPECT_EQ(rowsUnder("T"), (QStringList{"Twin, Same", "Twin, Same"}));
+    EXPECT_EQ(rowsUnder("#"), (QStringList{", Empty", " Blank, B", "1Land, One",
+                                           QString::fromUtf8("\xC3\x85land, Euro")}));
+    const QStringList names{"afghan lower",
+                            "Afghanistan",
+                            "Cote d'Ivoire",
+                            "Korea, South",
+                            "Nocur",
+                            "say \"cheese\"",
+                            "Twin",
+                            "Twin",
+                            "Zimbabwe",
+                            "",
+                            " Blank",
+                            "1Land",
+                            QString::fromUtf8("\xC3\x85land")};
+    EXPECT_EQ(c->listedNames(), names);
+    Kambrel& k = vs::window<Kambrel>();
+    EXPECT_EQ(comboItems(k.combo1()), QStringList{""} + names);
+    EXPECT_EQ(comboItems(k.combo2()), QStringList{""} + names);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(CountryWindow, AnEmptyTableHasTheLettersAndNoRecords) {
+    makeTable(false);
+    start();
+    EXPECT_EQ(letterRows().size(), 26);
+    EXPECT_EQ(rowsUnder("A"), QStringList{});
+    EXPECT_EQ(comboItems(vs::window<Kambrel>().combo1()), QStringList{""});
+    EXPECT_EQ(caption(), "No records found!");
+}
+
+// ---------------------------------------------------------------- the outline
+
+TEST_F(CountryWindow, AClickOnARowFindsItsRecord) {
+    makeTable();
+    start();
+    struct Click {
+        const char* letter;
+        int child;
+        const char* name;
+        const char* caption;
+    };
+    const Click clicks[] = {
+        {"C", 0, "Cote d'Ivoire", "Cote d'Ivoire, Franc"},
+        {"K", 0, "Korea, South", "Korea, South, Won"},
+        {"S", 0, "say \"cheese\"", "say \"cheese\", Q"},
+        {"A", 0, "afghan lower", "afghan lower, x"},
+        {"N", 0, "Nocur", ""},
+        {"#", 3, "\xC3\x85land", "\xC3\x85land, Euro"},
+        {"#", 0, "", ""},
+    };
+    for (const Click& k : clicks) {
+        clickRow(k.letter, k.child);
+        EXPECT_EQ(current(), QString::fromUtf8(k.name)) << k.name;
+        EXPECT_EQ(caption(), QString::fromUtf8(k.caption)) << k.name;
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(browsing());
+}
+
+TEST_F(CountryWindow, TwinsFindTheFirstAndALetterRowOnlySelects) {
+    makeTable();
+    start();
+    clickRow("T", 0);
+    const qint64 first = c->data1()->recordset().key();
+    c->data1()->moveNext();
+    ASSERT_NE(c->data1()->recordset().key(), first);
+    EXPECT_EQ(outline()->currentItem(), letter("T")->child(0));  // the first matching row
+    clickRow("T", 1);
+    EXPECT_EQ(c->data1()->recordset().key(), first);
+    clickRow("Z", -1);
+    EXPECT_EQ(outline()->currentItem(), letter("Z"));
+    EXPECT_EQ(c->data1()->recordset().key(), first);
+}
+
+TEST_F(CountryWindow, TheSelectionFollowsTheRecordWithoutExpanding) {
+    makeTable();
+    start();
+    c->data1()->moveLast();
+    EXPECT_EQ(caption(), QString::fromUtf8("\xC3\x85land, Euro"));
+    EXPECT_EQ(outline()->currentItem(), letter("#"));
+    EXPECT_FALSE(anyExpanded());
+    letter("Z")->setExpanded(true);
+    clickRow("C", 0);
+    letter("C")->setExpanded(false);
+    for (int i = 0; i < 6; ++i) c->data1()->moveNext();  // to Zimbabwe
+    EXPECT_EQ(current(), "Zimbabwe");
+    EXPECT_EQ(outline()->currentItem(), letter("Z")->child(0));
+    c->data1()->movePrevious();
+    EXPECT_EQ(outline()->currentItem(), letter("T"));
+    EXPECT_FALSE(letter("T")->isExpanded());
+}
+
+TEST_F(CountryWindow, DoubleClickAndEnterToggleAndCollapseSelects) {
+    makeTable();
+    start();
+    QTreeWidgetItem* a = letter("A");
+    outline()->setCurrentItem(a);
+    outline()->setFocus();
+    QTest::keyClick(outline(), Qt::Key_Return);
+    EXPECT_TRUE(a->isExpanded());
+    EXPECT_TRUE(c->isVisible());  // Enter in the outline does not press OK
+    QTest::keyClick(outline(), Qt::Key_Enter);
+    EXPECT_FALSE(a->isExpanded());
+    const QPoint at = outline()->visualItemRect(a).center();
+    QTest::mouseClick(outline()->viewport(), Qt::LeftButton, {}, at);  // a letter row: nothing
+    EXPECT_FALSE(a->isExpanded());
+    QTest::mouseDClick(outline()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(a->isExpanded());
+    outline()->setCurrentItem(letter("B"));
+    outline()->collapseItem(a);  // the collapse event selects its row
+    EXPECT_EQ(outline()->currentItem(), a);
+    outline()->expandItem(letter("K"));
+    EXPECT_EQ(outline()->currentItem(), letter("K"));
+}
+
+// ------------------------------------------------------ editing and Update
+
+TEST_F(CountryWindow, TypingEntersEditingAndUpdateYesRebuildsEverything) {
+    makeTable();
+    start();
+    clickRow("C", 0);
+    QLineEdit* name = ctl<QLineEdit>("tLName");
+    name->setFocus();
+    name->end(false);
+    typeKeys(name, " (Ivory Coast)");
+    EXPECT_TRUE(editing());
+    dialogs.answer(Answer::Yes);
+    ctl<QPushButton>("cUpdate")->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Commit Changes?"});
+    EXPECT_EQ(stored("LastName", "Cote d'Ivoire (Ivory Coast)").isValid(), true);
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(caption(), "Cote d'Ivoire (Ivory Coast), Franc");
+    EXPECT_EQ(rowsUnder("C"), QStringList{"Cote d'Ivoire (Ivory Coast), Franc"});
+    EXPECT_FALSE(anyExpanded());
+    EXPECT_EQ(outline()->currentItem(), letter("C"));
+    EXPECT_TRUE(outline()->hasFocus());
+    EXPECT_TRUE(c->listedNames().contains("Cote d'Ivoire (Ivory Coast)"));
+    EXPECT_EQ(vs::window<Kambrel>().combo1()->findText("Cote d'Ivoire (Ivory Coast)"), 3);
+    EXPECT_EQ(c->savedId(), c->data1()->recordset().key());
+}
+
+TEST_F(CountryWindow, UpdateNoShowsTheStoredRecord) {
+    makeTable();
+    start();
+    clickRow("Z", 0);
+    typeKeys(ctl<QLineEdit>("tFName"), "s");
+    dialogs.answer(Answer::No);
+    c->cUpdateClick();
+    EXPECT_EQ(ctl<QLineEdit>("tFName")->text(), "Dollar");
+    EXPECT_EQ(stored("FirstName", "Zimbabwe").toString(), "Dollar");
+    EXPECT_TRUE(browsing());
+}
+
+TEST_F(CountryWindow, EmptyNamesAreRefusedAndEditingGoesOn) {
+    makeTable();
+    start();
+    clickRow("Z", 0);
+    for (const char* box : {"tFName", "tLName"}) {
+        QLineEdit* e = ctl<QLineEdit>(box);
+        const QString was = e->text();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        dialogs.answer(Answer::Ok);
+        c->cUpdateClick();
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, "First and last name must have a value");
+        EXPECT_EQ(dialogs.asked()[0].icon, Icon::None);
+        EXPECT_TRUE(editing());
+        EXPECT_EQ(stored("LastName", "Zimbabwe").toString(), "Zimbabwe");
+        dialogs.forget();
+        e->setText(was);
+    }
+    // A blank is a value.
+    ctl<QLineEdit>("tFName")->setText(" ");
+    dialogs.answer(Answer::Yes);
+    c->cUpdateClick();
+    EXPECT_EQ(stored("FirstName", "Zimbabwe").toString(), " ");
+    EXPECT_TRUE(browsing());
+}
+
+// A find through the outline drops the typed text without a question and
+// leaves Editing on; Update then asks nothing and finds the record again.
+TEST_F(CountryWindow, AFindWhileEditingDropsTheTypedText) {
+    makeTable();
+    start();
+    clickRow("Z", 0);
+    typeKeys(ctl<QLineEdit>("tFName"), "xyz");
+    clickRow("C", 0);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(current(), "Cote d'Ivoire");
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(stored("FirstName", "Zimbabwe").toString(), "Dollar");
+    c->cUpdateClick();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(current(), "Cote d'Ivoire");
+}
+
+// Every fact box, on both tabs, writes its own field; multi-line facts keep
+// their lines.
+TEST_F(CountryWindow, BothMembersOfEveryPairAreBound) {
+    makeTable();
+    start();
+    clickRow("K", 0);
+    const char* const boxes[][2] = {
+        {"tAddress(0)", "WorkAddress"}, {"tRegion(0)", "WorkRegion"},
+        {"tCity(0)", "WorkCity"},       {"tPost(0)", "WorkPostalCode"},
+        {"tCountry(0)", "WorkCountry"}, {"tAddress(1)", "HomeAddress"},
+        {"tRegion(1)", "HomeRegion"},   {"tCity(1)", "HomeCity"},
+        {"tPost(1)", "HomePostalCode"}, {"tCountry(1)", "HomeCountry"},
+    };
+    for (const auto& b : boxes)
+        ctl<QLineEdit>(b[0])->setText(QString("%1 of Korea, South's").arg(b[1]));
+    ctl<QPlainTextEdit>("tPhone(0)")->setPlainText("GDP up\nRates steady");
+    ctl<QPlainTextEdit>("tPhone(1)")->setPlainText("Mon: CPI\nTue: jobs");
+    ctl<QPlainTextEdit>("tNotes")->setPlainText("Election \"soon\"; watch.");
+    EXPECT_TRUE(editing());
+    dialogs.answer(Answer::Yes);
+    c->cUpdateClick();
+    for (const auto& b : boxes)
+        EXPECT_EQ(stored(b[1], "Korea, South").toString(),
+                  QString("%1 of Korea, South's").arg(b[1]));
+    EXPECT_EQ(stored("WorkPhone", "Korea, South").toString(), "GDP up\r\nRates steady");
+    EXPECT_EQ(stored("HomePhone", "Korea, South").toString(), "Mon: CPI\r\nTue: jobs");
+    EXPECT_EQ(stored("Notes", "Korea, South").toString(), "Election \"soon\"; watch.");
+    EXPECT_EQ(stored("LastName", "Korea, South").toString(), "Korea, South");
+    // Shown again after the re-query.
+    EXPECT_EQ(ctl<QLineEdit>("tCity(1)")->text(), "HomeCity of Korea, South's");
+    EXPECT_EQ(ctl<QPlainTextEdit>("tPhone(0)")->toPlainText(), "GDP up\nRates steady");
+}
+
+// The database is locked by another program: its message shows, the window
+// stays in Editing with the typed text, and a later Update goes through.
+TEST_F(CountryWindow, ALockedDatabaseKeepsTheEditAndLosesNothing) {
+    makeTable();
+    start();
+    clickRow("Z", 0);
+    typeKeys(ctl<QLineEdit>("tFName"), " (new)");
+    exec("begin exclusive");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    c->cUpdateClick();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text, "The record could not be saved.\r\ndatabase is locked");
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(ctl<QLineEdit>("tFName")->text(), "Dollar (new)");
+    exec("commit");
+    EXPECT_EQ(stored("FirstName", "Zimbabwe").toString(), "Dollar");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes);
+    c->cUpdateClick();
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(stored("FirstName", "Zimbabwe").toString(), "Dollar (new)");
+}
+
+// The mend of the rebuild: a chosen pair keeps its countries and codes.
+TEST_F(CountryWindow, UpdateKeepsTheChosenPairOfTheMainWindow) {
+    makeTable();
+    start();
+    Kambrel& k = vs::window<Kambrel>();
+    k.combo1()->setCurrentIndex(k.combo1()->findText("Zimbabwe"));
+    const QString code = k.cur1()->text();
+    clickRow("C", 0);
+    typeKeys(ctl<QLineEdit>("tFName"), "s");
+    dialogs.answer(Answer::Yes);
+    c->cUpdateClick();
+    EXPECT_EQ(k.combo1()->currentText(), "Zimbabwe");
+    EXPECT_EQ(k.cur1()->text(), code);
+}
+
+// ------------------------------------------------------ tabs, print and OK
+
+TEST_F(CountryWindow, TabsShowTheirPages) {
+    makeTable();
+    start();
+    auto shown = [&](const char* name) { return ctl(name)->isVisibleTo(c); };
+    EXPECT_TRUE(shown("tAddress(0)"));
+    EXPECT_FALSE(shown("tAddress(1)"));
+    EXPECT_TRUE(shown("PreviewCountry"));
+    EXPECT_FALSE(shown("tNotes"));
+    QTest::mouseClick(ctl("Label3"), Qt::LeftButton);
+    EXPECT_EQ(c->currentTab(), 3);
+    EXPECT_FALSE(shown("tLName"));
+    EXPECT_FALSE(shown("tFName"));
+    EXPECT_TRUE(shown("tNotes"));
+    EXPECT_TRUE(waitFor([&] { return ctl("tNotes")->hasFocus(); }));
+    QTest::mouseClick(ctl("Label2"), Qt::LeftButton);
+    for (const char* on :
+         {"tLName", "tFName", "tAddress(1)", "tPhone(1)", "Datacountry", "caleconomic"})
+        EXPECT_TRUE(shown(on)) << on;
+    for (const char* off : {"tAddress(0)", "tPhone(0)", "PreviewCountry", "fundeconomic", "tNotes"})
+        EXPECT_FALSE(shown(off)) << off;
+    QTest::mouseClick(ctl("Label1"), Qt::LeftButton);
+    EXPECT_TRUE(shown("tLName"));
+    EXPECT_TRUE(shown("tPhone(0)"));
+    EXPECT_FALSE(shown("tPhone(1)"));
+    EXPECT_EQ(ctl<QLabel>("Picture2")->pixmap().toImage(),
+              ctl<QLabel>("pTab1")->pixmap().toImage());
+}
+
+TEST_F(CountryWindow, PrintFormPrintsOrSaysItCouldNot) {
+    makeTable();
+    start();
+    Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    dialogs.answer(Answer::Ok);
+    ctl<QPushButton>("Printformbtn")->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "The Summary could not be printed, Check your Printer.");
+    EXPECT_EQ(dialogs.asked()[0].title, "Print Error");
+    EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
+    const QString pdf = dir.filePath("country.pdf");
+    Printing::setPrinterFactory([pdf] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        return p;
+    });
+    dialogs.forget();
+    ctl<QPushButton>("Printformbtn")->click();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+TEST_F(CountryWindow, OkHidesAndTheWindowKeepsItsState) {
+    makeTable();
+    start();
+    clickRow("K", 0);
+    QTest::mouseClick(ctl("Label2"), Qt::LeftButton);
+    ctl<QPushButton>("CountOk")->click();
+    EXPECT_FALSE(c->isVisible());
+    c->show();
+    EXPECT_EQ(current(), "Korea, South");
+    EXPECT_EQ(c->currentTab(), 2);
+    c->close();  // no close box: only OK hides it
+    EXPECT_TRUE(c->isVisible());
+    grabToPng(c, "country");
+}
+
+}  // namespace
