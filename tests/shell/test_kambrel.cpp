@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vs;
 using namespace vs::test;
@@ -370,6 +371,44 @@ TEST_F(Choice, CountryListsKeepAChosenPairAcrossARebuild) {
     EXPECT_EQ(dialogs.asked().size(), 1u);  // the digits prompt only
     EXPECT_EQ(k->combo1()->itemText(0), "");
     EXPECT_EQ(k->combo1()->count(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Choice, PicturePickersStoreThePathAndLoadWhatIsAPicture) {
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("flag.BMP");
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(bmp, "BMP"));
+    const QString notPicture = dir.filePath("notes.wmf");
+    QFile f(notPicture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+
+    auto* image1 = control<QLabel>(k, "Image1");
+    dialogs.choose(bmp);
+    control<QToolButton>(k, "colay1")->click();
+    const auto& q = dialogs.asked().back();
+    EXPECT_EQ(q.file.filter, "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon "
+                             "(*.ico)|*.ico");
+    EXPECT_EQ(q.file.filterIndex, 2);
+    EXPECT_EQ(k->picturePath(), bmp);
+    ASSERT_FALSE(image1->pixmap().isNull());
+    const qint64 shown = image1->pixmap().cacheKey();
+
+    dialogs.choose(notPicture);
+    control<QToolButton>(k, "colay1")->click();
+    EXPECT_EQ(k->picturePath(), notPicture);  // stored although it did not load
+    EXPECT_EQ(image1->pixmap().cacheKey(), shown);
+
+    dialogs.cancelFile();
+    control<QToolButton>(k, "colay2")->click();
+    EXPECT_EQ(k->rivalPicturePath(), "");
+    EXPECT_TRUE(control<QLabel>(k, "Image2")->pixmap().isNull());
 }
 
 }  // namespace
