@@ -1,12 +1,96 @@
 #include "shell/startup.h"
 
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/navigation.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "platform/program.h"
+#include "platform/windows.h"
+#include "shell/country.h"
+#include "shell/kambrel.h"
+#include "shell/notice.h"
+#include "shell/splash.h"
+#include "state/decval.h"
+
 #include <QApplication>
+#include <QPushButton>
 
 namespace vs {
 
+void registerWindows() {
+    WindowRegistry::add(QStringLiteral("Kambrel"), [] { return &window<Kambrel>(); });
+    WindowRegistry::add(QStringLiteral("Country"), [] { return &window<Country>(); });
+}
+
+void locateexcel() {
+    DECVAL.CrLf = TaggedValue::text(crlf());
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Please Locate Your Microsoft Excel");
+    // Our own spreadsheet stands in for it, beside this program.
+    r.directory = QCoreApplication::applicationDirPath();
+    r.fileName = QStringLiteral("valsorin-sheet");
+    r.filter = QStringLiteral("Excel Command (Excel.Exe)|valsorin-sheet");
+    const auto path = fileDialog(r);
+    if (path && !path->isEmpty()) {
+        DECVAL.ExcelPath = TaggedValue::text(*path);
+        return;
+    }
+    message(QStringLiteral("You didn't found Microsoft Excel. This Program will not Operate Perfectly.") +
+                DECVAL.CrLf.toText() + QStringLiteral("Please Install Microsoft Excel First Then Re-run Valsorin."),
+            Icon::Question, Buttons::Ok, QStringLiteral("Valsorin"));
+}
+
+bool runStartup() {
+    DECVAL.AppPath = Paths::dataDir();
+    MousePointer::setBusy();
+    Country& country = window<Country>();
+    const QString path = DECVAL.AppPath + QStringLiteral("/phone.db");
+    country.setDatabasePath(path);
+    country.setFirstLoad(true);
+    // The shipped seed makes the database on the first start; an existing
+    // one is opened as it is. A failure here shows when binding reads it.
+    country.opencountrydb(path);
+    country.cUpdate()->setEnabled(false);
+    try {
+        country.bindcountryfields();
+    } catch (const Error& e) {
+        MousePointer::setNormal();
+        message(QString::fromStdString(e.what()));
+        return false;
+    }
+    country.hide();
+
+    Kambrel& main = window<Kambrel>();
+    main.show();
+    Modal::showModal(&window<StartUp>());
+    if (endRequested()) return false;
+    Modal::showModal(&window<AboutFrm>());
+    if (endRequested()) return false;
+
+    message(QStringLiteral("Your should Locate your Microsoft Excel, or this program will not able operate perfectly"),
+            Icon::Information, Buttons::Ok, QStringLiteral("Valsorin"));
+    locateexcel();
+    postKeys(QStringLiteral("{Home}"));
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    main.button("CountryDt")->setFocus(Qt::OtherFocusReason);
+    MousePointer::setNormal();
+    // The start-up window shows last, above the main window, until its OK.
+    country.show();
+    country.raise();
+    return true;
+}
+
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerWindows();
+    // A refused notice ends normally; an unreadable database is a failure.
+    if (!runStartup()) return endRequested() ? 0 : 1;
+    return app.exec();
 }
 
 }  // namespace vs

@@ -1,0 +1,158 @@
+#include "platform/navigation.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "platform/program.h"
+#include "platform/windows.h"
+#include "shell/kambrel.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "state/decval.h"
+#include "support/scripted_dialogs.h"
+#include "support/ui.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vs;
+using namespace vs::test;
+
+namespace {
+
+struct Startup : ::testing::Test {
+    ScriptedDialogs dialogs;
+    QTemporaryDir data;
+
+    void SetUp() override {
+        DECVAL = Decval{};
+        resetEndRequest();
+        Paths::setDataDir(data.path());
+        StartUp::setCloseAfterMs(20);
+        registerWindows();
+    }
+    void TearDown() override {
+        WindowRegistry::destroyAll();
+        StartUp::setCloseAfterMs(4000);
+        Paths::setShareDir(QString());
+        DECVAL = Decval{};
+        resetEndRequest();
+    }
+    static void pressOnNotice(const char* button) {
+        whenShown("AboutFrm", [button](QWidget* n) { control<QPushButton>(n, button)->click(); });
+    }
+    static bool anyWindowVisible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) return true;
+        return false;
+    }
+};
+
+TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/opt/sheet/valsorin-sheet");
+    ASSERT_TRUE(runStartup());
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    const auto& locate = dialogs.asked()[0];
+    EXPECT_EQ(locate.text, "Your should Locate your Microsoft Excel, or this program will not able operate perfectly");
+    EXPECT_EQ(locate.icon, Icon::Information);
+    EXPECT_EQ(locate.title, "Valsorin");
+    const auto& file = dialogs.asked()[1];
+    EXPECT_EQ(file.kind, ScriptedDialogs::Kind::File);
+    EXPECT_EQ(file.file.title, "Please Locate Your Microsoft Excel");
+    EXPECT_EQ(file.file.fileName, "valsorin-sheet");
+    EXPECT_EQ(file.file.filter, "Excel Command (Excel.Exe)|valsorin-sheet");
+    EXPECT_EQ(DECVAL.ExcelPath.toText(), "/opt/sheet/valsorin-sheet");
+    EXPECT_EQ(DECVAL.CrLf.toText(), "\r\n");
+    EXPECT_EQ(DECVAL.AppPath, QDir::cleanPath(data.path()));
+
+    Kambrel& k = window<Kambrel>();
+    EXPECT_TRUE(k.isVisible());
+    EXPECT_TRUE(k.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(k.button("CountryDt")->hasFocus());
+    EXPECT_EQ(k.status(), "Country Data");
+    EXPECT_EQ(k.combo1()->count(), 117);  // the empty entry and the seeded countries
+    EXPECT_EQ(k.combo1()->itemText(0), "");
+    EXPECT_EQ(k.combo2()->count(), 117);
+    EXPECT_FALSE(MousePointer::isBusy());
+    QWidget* country = topLevel("Country");
+    ASSERT_NE(country, nullptr);
+    EXPECT_TRUE(country->isVisible());
+    EXPECT_TRUE(QFile::exists(data.filePath("phone.db")));
+}
+
+TEST_F(Startup, NotAgreeEndsBeforeTheLocateMessage) {
+    pressOnNotice("Command1");
+    EXPECT_FALSE(runStartup());
+    EXPECT_TRUE(endRequested());
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(DECVAL.ExcelPath.isEmpty());
+}
+
+TEST_F(Startup, CancelledLocateWarnsOnceAndLeavesExcelPathEmpty) {
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).cancelFile().answer(Answer::Ok);
+    ASSERT_TRUE(runStartup());
+    ASSERT_EQ(dialogs.asked().size(), 3u);
+    const auto& warning = dialogs.asked()[2];
+    EXPECT_EQ(warning.text, "You didn't found Microsoft Excel. This Program will not Operate Perfectly.\r\n"
+                            "Please Install Microsoft Excel First Then Re-run Valsorin.");
+    EXPECT_EQ(warning.icon, Icon::Question);
+    EXPECT_TRUE(DECVAL.ExcelPath.isEmpty());
+    EXPECT_EQ(window<Kambrel>().status(), "Country Data");
+}
+
+TEST_F(Startup, NoDatabaseAndNoSeedEndsBeforeAnyWindow) {
+    QTemporaryDir emptyShare;
+    Paths::setShareDir(emptyShare.path());
+    dialogs.answer(Answer::Ok);
+    EXPECT_FALSE(runStartup());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].icon, Icon::None);
+    EXPECT_FALSE(dialogs.asked()[0].text.isEmpty());
+    EXPECT_FALSE(anyWindowVisible());
+    EXPECT_FALSE(QFile::exists(data.filePath("phone.db")));
+}
+
+TEST_F(Startup, AnExistingDatabaseIsUsedAsItIs) {
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "prepare");
+        db.setDatabaseName(data.filePath("phone.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE PhoneList (Id INTEGER PRIMARY KEY, LastName TEXT, FirstName TEXT,"
+                           " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode TEXT,"
+                           " WorkCountry TEXT, WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT,"
+                           " HomePostalCode TEXT, HomeCountry TEXT, HomePhone TEXT, Notes TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO PhoneList (LastName, FirstName) VALUES ('Japan', 'Yen')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("prepare");
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    Kambrel& k = window<Kambrel>();
+    EXPECT_EQ(k.combo1()->count(), 2);
+    EXPECT_EQ(k.combo1()->itemText(1), "Japan");
+}
+
+TEST_F(Startup, AnUnreadableDatabaseShowsTheErrorAndIsLeftAlone) {
+    QFile f(data.filePath("phone.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is no database at all, just text that happens to sit there");
+    f.close();
+    dialogs.answer(Answer::Ok);
+    EXPECT_FALSE(runStartup());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_FALSE(anyWindowVisible());
+    QFile again(data.filePath("phone.db"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(again.readAll().startsWith("this is no database"));
+}
+
+}  // namespace
