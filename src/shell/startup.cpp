@@ -15,6 +15,8 @@
 #include "state/decval.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 
 namespace vs {
@@ -64,6 +66,9 @@ bool runStartup() {
     country.hide();
 
     Kambrel& main = window<Kambrel>();
+    // Centred on the screen when first shown.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        main.move(screen->availableGeometry().center() - main.rect().center());
     main.show();
     Modal::showModal(&window<StartUp>());
     if (endRequested()) return false;
