@@ -10,9 +10,9 @@ char upperAscii(char c) {
 
 // The letter a menu key stands for, or 0 for anything else.
 char menuLetter(const Stroke& s) {
-    if (s.key != Key::Char || s.ch.size() != 1)
+    if (s.key != Key::Char || s.size != 1)
         return 0;
-    return upperAscii(s.ch[0]);
+    return upperAscii(s.bytes[0]);
 }
 
 void dropLastChar(std::string& s) {
@@ -49,10 +49,10 @@ void Interpreter::press(const Stroke& s) {
 
 void Interpreter::typeChar(const Stroke& s) {
     m_editing = true;
-    if (s.shift && s.ch.size() == 1) {
-        m_entry.push_back(upperAscii(s.ch[0]));
+    if (s.shift && s.size == 1) {
+        m_entry.push_back(upperAscii(s.bytes[0]));
     } else {
-        m_entry.append(s.ch);
+        m_entry.append(s.bytes, s.size);
     }
 }
 

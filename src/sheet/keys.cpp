@@ -78,7 +78,7 @@ bool nameStroke(std::string_view name, Stroke& s) {
         if (isControl(static_cast<unsigned char>(name[0])))
             return false;
         s.key = Key::Char;
-        s.ch = std::string(name);
+        s.setChar(name);
         return true;
     }
     for (const auto& n : kNames) {
@@ -164,16 +164,16 @@ private:
                 ++m_i;
                 Stroke s;
                 s.key = Key::Enter;
-                return push(std::move(s), shift, ctrl, alt);
+                return push(s, shift, ctrl, alt);
             }
             default: {
                 if (isControl(static_cast<unsigned char>(c)))
                     return fail("a control character");
                 const std::size_t n = charLength(m_s, m_i);
                 Stroke s;
-                s.ch = std::string(m_s.substr(m_i, n));
+                s.setChar(m_s.substr(m_i, n));
                 m_i += n;
-                return push(std::move(s), shift, ctrl, alt);
+                return push(s, shift, ctrl, alt);
             }
         }
     }
@@ -219,14 +219,14 @@ private:
         m_i = close + 1;
         if (s.count == 0)
             return true;
-        return push(std::move(s), shift, ctrl, alt);
+        return push(s, shift, ctrl, alt);
     }
 
     bool push(Stroke s, bool shift, bool ctrl, bool alt) {
         s.shift = shift;
         s.ctrl = ctrl;
         s.alt = alt;
-        m_out.push_back(std::move(s));
+        m_out.push_back(s);
         return true;
     }
 

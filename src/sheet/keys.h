@@ -42,12 +42,19 @@ struct Stroke {
     bool ctrl = false;
     bool alt = false;
     std::uint8_t function = 0;
+    std::uint8_t size = 0;  // bytes of the character
+    char bytes[4] = {};     // Key::Char: the character, UTF-8
     std::uint32_t count = 1;
-    std::string ch;  // Key::Char: the character, UTF-8
+
+    std::string_view ch() const { return {bytes, size}; }
+    void setChar(std::string_view c) {
+        size = std::uint8_t(c.size() < 4 ? c.size() : 4);
+        for (std::uint8_t i = 0; i < size; ++i) bytes[i] = c[i];
+    }
 
     bool operator==(const Stroke& o) const {
         return key == o.key && shift == o.shift && ctrl == o.ctrl && alt == o.alt &&
-               function == o.function && count == o.count && ch == o.ch;
+               function == o.function && count == o.count && ch() == o.ch();
     }
 };
 

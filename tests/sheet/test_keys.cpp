@@ -11,7 +11,7 @@ namespace {
 Stroke ch(const char* c, bool shift = false, bool ctrl = false, bool alt = false,
           std::uint32_t count = 1) {
     Stroke s;
-    s.ch = c;
+    s.setChar(c);
     s.shift = shift;
     s.ctrl = ctrl;
     s.alt = alt;
