@@ -8,6 +8,8 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "shell/about.h"
+#include "shell/calculator.h"
 #include "shell/country.h"
 #include "shell/kambrel.h"
 #include "shell/notice.h"
@@ -24,6 +26,8 @@ namespace vs {
 void registerWindows() {
     WindowRegistry::add(QStringLiteral("Kambrel"), [] { return &window<Kambrel>(); });
     WindowRegistry::add(QStringLiteral("Country"), [] { return &window<Country>(); });
+    WindowRegistry::add(QStringLiteral("Calculator"), [] { return &window<Calculator>(); });
+    WindowRegistry::add(QStringLiteral("frmAbout"), [] { return &window<About>(); });
 }
 
 void locateexcel() {

@@ -11,6 +11,7 @@
 #include "support/ui.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -153,6 +154,30 @@ TEST_F(Startup, AnUnreadableDatabaseShowsTheErrorAndIsLeftAlone) {
     QFile again(data.filePath("phone.db"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(again.readAll().startsWith("this is no database"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Startup, MainWindowButtonsOpenTheirWindowsModally) {
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    Kambrel& k = window<Kambrel>();
+    for (const char* name : {"Country", "Calculator", "frmAbout"}) {
+        bool seen = false;
+        whenShown(name, [&](QWidget* w) {
+            seen = true;
+            EXPECT_EQ(Modal::depth(), 1);
+            EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+            w->hide();
+        });
+        if (QString(name) == "frmAbout") k.action("About")->trigger();
+        else k.button(QString(name) == "Country" ? "CountryDt" : "Calc")->click();
+        EXPECT_TRUE(seen) << name;
+        EXPECT_EQ(Modal::depth(), 0);
+    }
 }
 
 }  // namespace
