@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QSet>
 #include <QSplineSeries>
 #include <QValueAxis>
 
@@ -43,10 +44,16 @@ QFont chartFont(qreal points, bool bold = false) {
     return f;
 }
 
-// The category axis refuses two equal labels; a run of zero-width spaces
-// keeps each point's label apart without showing.
-QString uniqueLabel(const QString& text, int point) {
-    return text + QString(point, QChar(0x200B));
+// Qt's chart texts are rich text: plain texts are escaped, so that a "<" or
+// "&" in a title or label shows as itself.
+QString rich(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// The category axis refuses two equal labels; a leading comment, which shows
+// as nothing and costs no width, keeps each point's label apart.
+QString uniqueLabel(const QString& richText, int point) {
+    return QStringLiteral("<!--%1-->").arg(point) + richText;
 }
 
 }  // namespace
@@ -93,6 +100,9 @@ void Graph::ensureChart() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setGeometry(rect());
+    // The view sizes its chart only when it gets shown; a chart drawn on a
+    // hidden page must be laid out at its real size all the same.
+    m_chart->resize(QSizeF(size()));
 }
 
 void Graph::dropSeries() {
@@ -136,10 +146,11 @@ void Graph::fitTexts() {
     };
     // Texts are shortened here, cheaply, to the room they have, so that the
     // chart's own layout never has to search for a length that fits.
-    m_chart->setTitle(fit(m_chart->titleFont(), m.graphTitle(), w - 16));
-    m_axisX->setTitleText(fit(m_axisX->titleFont(), m.bottomTitle(), w - 50));
+    // The rooms allow for the margins, the axis labels and the titles.
+    m_chart->setTitle(rich(fit(m_chart->titleFont(), m.graphTitle(), w - 24)));
+    m_axisX->setTitleText(rich(fit(m_axisX->titleFont(), m.bottomTitle(), w - 80)));
     m_axisX->setTitleVisible(!m.bottomTitle().isEmpty());
-    m_axisY->setTitleText(fit(m_axisY->titleFont(), m.leftTitle(), h - 40));
+    m_axisY->setTitleText(rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
     m_axisY->setTitleVisible(!m.leftTitle().isEmpty());
 
     // The legend only where there is room for it beside the plot.
@@ -150,47 +161,73 @@ void Graph::fitTexts() {
 
     // Points stand at 0 .. n-1, each labelled at its own place.
     const int points = m.numPoints();
-    const int plot = w - 60 - (legend ? 90 : 0);
-    const int slot = plot / std::max(points, 1) - 4;
+    const int plot = w - 70 - (legend ? 100 : 0);
+    const int slot = plot / (points + 1) - 6;
+    // Only points with a label get a category (a grid line and the label at
+    // the point); texts met before are kept apart by their point.
     for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
     m_axisX->setStartValue(-0.5);
-    for (int p = 1; p <= points; ++p)
-        m_axisX->append(uniqueLabel(fit(m_axisX->labelsFont(), m.label(p), slot), p), p - 1);
+    QSet<QString> used;
+    for (int p = 1; p <= points; ++p) {
+        const QString text = rich(fit(m_axisX->labelsFont(), m.label(p), slot));
+        if (text.isEmpty())
+            continue;
+        const bool seen = used.contains(text);
+        used.insert(text);
+        m_axisX->append(seen ? uniqueLabel(text, p) : text, p - 1);
+    }
     m_axisX->setRange(-0.5, points - 0.5);
 
     // Lay the chart out now, so that its picture is complete at once (a grab
     // or a print need not wait for the event loop).
-    m_chart->legend()->layout()->activate();
+    if (legend)
+        m_chart->legend()->layout()->activate();
     m_chart->layout()->activate();
 }
 
 void Graph::placeYAxis(const ChartModel::Range& r) {
-    // Ticks at round steps, about four to the axis; an automatic range is
-    // widened to whole steps.
+    // Ticks at round steps, about one to every 28 pixels of height; an
+    // automatic range is widened to whole steps. No more labels than fit
+    // their height: the chart squeezes labels that do not fit, slowly, and
+    // then hides them anyway.
     double lo = r.min;
     double hi = r.max;
-    const double raw = (hi - lo) / 4;
+    const int ticks = std::clamp((height() - 60) / 28, 2, 6);
+    const int room = std::max(2, (height() - 50) / 20);
+    const double raw = (hi - lo) / ticks;
     const double mag = std::pow(10.0, std::floor(std::log10(raw)));
     const double norm = raw / mag;
-    const double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
-    const bool nice = std::isfinite(step) && step > 0;
-    if (nice && r.automatic) {
+    double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
+    bool nice = std::isfinite(step) && step > 0;
+    auto widen = [&](double lo0, double hi0) {
+        lo = lo0;
+        hi = hi0;
+        if (!r.automatic)
+            return;
         const double niceLo = std::floor(lo / step) * step;
         const double niceHi = std::ceil(hi / step) * step;
         if (std::isfinite(niceLo) && std::isfinite(niceHi) && niceLo < niceHi) {
             lo = niceLo;
             hi = niceHi;
         }
+    };
+    auto labels = [&] { return std::floor((hi - std::ceil(lo / step) * step) / step) + 1; };
+    if (nice) {
+        widen(r.min, r.max);
+        for (int i = 0; i < 8 && labels() > room; ++i) {
+            step *= 2;
+            widen(r.min, r.max);
+        }
+        nice = std::isfinite(std::ceil(lo / step) * step) && labels() <= room;
     }
     m_axisY->setRange(lo, hi);
-    const double anchor = nice ? std::ceil(lo / step) * step : lo;
-    if (nice && std::isfinite(anchor) && (hi - lo) / step <= 20) {
+    if (nice) {
         m_axisY->setTickType(QValueAxis::TicksDynamic);
-        m_axisY->setTickAnchor(anchor);
+        m_axisY->setTickAnchor(std::ceil(lo / step) * step);
         m_axisY->setTickInterval(step);
     } else {
         m_axisY->setTickType(QValueAxis::TicksFixed);
-        m_axisY->setTickCount(5);
+        m_axisY->setTickCount(std::min(room, 3));
     }
 }
 
@@ -242,7 +279,7 @@ void Graph::renderXY(const ChartModel& m) {
             if (auto v = m.data(set, p))
                 pts.append(QPointF(p - 1, *v));
         s->replace(pts);
-        s->setName(m.legend(set));
+        s->setName(rich(m.legend(set)));
         if (set - 1 < markers.size())
             markers[set - 1]->setVisible(!m.legend(set).isEmpty());
     }
@@ -259,7 +296,7 @@ void Graph::renderBars(const ChartModel& m) {
         if (!any)
             continue;
         shown.push_back(set);
-        auto* b = new QBarSet(m.legend(set));
+        auto* b = new QBarSet(rich(m.legend(set)));
         b->setColor(colourOf(set));
         b->setBorderColor(colourOf(set));
         for (int p = 1; p <= m.numPoints(); ++p) b->append(m.data(set, p).value_or(0.0));

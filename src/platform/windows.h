@@ -39,6 +39,14 @@ T* existingWindow() {
     return WindowSlot<T>::instance.data();
 }
 
+// Drops w from its slot at once, so that the next touch makes a new window
+// even while w's deferred deletion is still pending (a title-bar close).
+template <class T>
+void forgetWindow(T* w) {
+    if (WindowSlot<T>::instance == w)
+        WindowSlot<T>::instance.clear();
+}
+
 // Access by name, for code that must not depend on the library that owns a
 // window (a graph page returning to its analysis window).
 class WindowRegistry {
