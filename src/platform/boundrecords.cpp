@@ -51,6 +51,7 @@ void RecordSet::requery() {
         throw DatabaseError(QStringLiteral("The table has no field '%1'.").arg(m_keyField));
     std::vector<QVariant> values;
     const int n = int(columns.size());
+    values.reserve(size_t(count() + 16) * size_t(n));  // the last count is a fair guess
     while (q.next())
         for (int c = 0; c < n; ++c) values.push_back(q.value(c));
     if (q.lastError().isValid())

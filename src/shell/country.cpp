@@ -13,6 +13,7 @@
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -26,8 +27,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlDatabase>
-#include <QTreeWidget>
+#include <QTreeView>
 
+#include <algorithm>
 #include <atomic>
 
 namespace vs {
@@ -82,12 +84,94 @@ QString outlineGroupText(int group) {
     return group == kOtherGroup ? QStringLiteral("#") : QString(QChar(u'A' + group));
 }
 
+// ---------------------------------------------------------------- outline
+
+// The outline's rows over the record set: level 1 the letters (and the extra
+// row), level 2 one row per record. Rows hold no copies of the records, so a
+// rebuild of thousands of rows costs no more than grouping their indexes.
+class CountryOutlineModel : public QAbstractItemModel {
+public:
+    struct Group {
+        int group;              // 0 to 25 for "A" to "Z", kOtherGroup
+        std::vector<int> rows;  // the record set's rows, in record order
+    };
+
+    explicit CountryOutlineModel(const DataControl* data, QObject* parent)
+        : QAbstractItemModel(parent), m_data(data) {}
+
+    void rebuild(std::vector<Group> groups) {
+        beginResetModel();
+        m_groups = std::move(groups);
+        m_top.fill(-1);
+        for (size_t i = 0; i < m_groups.size(); ++i) m_top[size_t(m_groups[i].group)] = int(i);
+        if (m_data->hasRecordSet()) {
+            m_nameColumn = m_data->recordset().column(QLatin1String(phonelist::kLastName));
+            m_currencyColumn = m_data->recordset().column(QLatin1String(phonelist::kFirstName));
+        }
+        endResetModel();
+    }
+
+    // The level-1 row of an outline group; invalid when it is absent.
+    QModelIndex groupIndex(int group) const {
+        const int top = m_top[size_t(group)];
+        return top < 0 ? QModelIndex() : index(top, 0);
+    }
+    // The record set's row behind a country row; -1 for a letter row.
+    int recordRow(const QModelIndex& i) const {
+        if (!i.isValid() || i.internalId() == 0)
+            return -1;
+        return m_groups[size_t(i.internalId() - 1)].rows[size_t(i.row())];
+    }
+    QString name(int recordRow) const { return value(recordRow, m_nameColumn); }
+    QString currency(int recordRow) const { return value(recordRow, m_currencyColumn); }
+    QString rowText(int recordRow) const {
+        return countryRowText(name(recordRow), currency(recordRow));
+    }
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override {
+        if (column != 0 || row < 0 || row >= rowCount(parent))
+            return {};
+        // Level-1 rows carry 0, country rows their letter's row plus 1.
+        return createIndex(row, 0, parent.isValid() ? quintptr(parent.row() + 1) : quintptr(0));
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid() || child.internalId() == 0)
+            return {};
+        return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        if (!parent.isValid())
+            return int(m_groups.size());
+        if (parent.internalId() != 0)
+            return 0;
+        return int(m_groups[size_t(parent.row())].rows.size());
+    }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 1; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || role != Qt::DisplayRole)
+            return {};
+        if (i.internalId() == 0)
+            return outlineGroupText(m_groups[size_t(i.row())].group);
+        return rowText(recordRow(i));
+    }
+
+private:
+    QString value(int row, int column) const {
+        return m_data->hasRecordSet() ? m_data->recordset().value(row, column).toString()
+                                      : QString();
+    }
+
+    const DataControl* m_data;
+    std::vector<Group> m_groups;
+    std::array<int, kOtherGroup + 1> m_top{};
+    int m_nameColumn = -1;
+    int m_currencyColumn = -1;
+};
+
 // ------------------------------------------------------------------ window
 
 namespace {
-constexpr int kNameRole = Qt::UserRole;
-constexpr int kCurrencyRole = Qt::UserRole + 1;
-
 const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
 QFont designFont(double points, bool bold) {
@@ -223,23 +307,24 @@ QLineEdit* Country::addBox(QWidget* parent, const QString& name, double left, do
 }
 
 void Country::buildControls() {
-    m_outline1 = new QTreeWidget(this);
+    m_outline1 = new QTreeView(this);
     m_outline1->setObjectName(QStringLiteral("Outline1"));
     m_outline1->setHeaderHidden(true);
-    m_outline1->setColumnCount(1);
     m_outline1->setRootIsDecorated(true);
     m_outline1->setExpandsOnDoubleClick(false);  // the double click has its own handler
     m_outline1->setUniformRowHeights(true);
+    m_outline1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_outline1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_outline1->setFont(designFont(8.25, false));
     placeTwips(m_outline1, 120, 120, 2535, 3375);
     m_outline1->installEventFilter(this);
-    connect(m_outline1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { outlineClick(item); });
-    connect(m_outline1, &QTreeWidget::itemDoubleClicked, this, [this] { outlineToggle(); });
-    connect(m_outline1, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { m_outline1->setCurrentItem(item); });
-    connect(m_outline1, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { m_outline1->setCurrentItem(item); });
+    connect(m_outline1, &QTreeView::clicked, this,
+            [this](const QModelIndex& i) { outlineClick(i); });
+    connect(m_outline1, &QTreeView::doubleClicked, this, [this] { outlineToggle(); });
+    connect(m_outline1, &QTreeView::collapsed, this,
+            [this](const QModelIndex& i) { m_outline1->setCurrentIndex(i); });
+    connect(m_outline1, &QTreeView::expanded, this,
+            [this](const QModelIndex& i) { m_outline1->setCurrentIndex(i); });
 
     auto button = [this](const char* name, const QString& caption, int left, int width) {
         auto* b = new QPushButton(caption, this);
@@ -339,6 +424,8 @@ void Country::buildControls() {
     m_data1->setFont(designFont(8.25, true));
     placeTwips(m_data1, 0, 3540, 8670, 345);
     m_data1->setButtons(m_cUpdate);
+    m_outlineModel = new CountryOutlineModel(m_data1, this);
+    m_outline1->setModel(m_outlineModel);
     DataControl::Hooks hooks;
     hooks.caption = [this] { return recordCaption(); };
     hooks.repositioned = [this] { selectRecordRow(); };
@@ -435,44 +522,27 @@ void Country::fillcountryoutline() {
     // The first touch of the main window creates it; its load runs now.
     Kambrel& main = vs::window<Kambrel>();
 
-    m_outline1->clear();
-    m_firstRow.clear();
-    std::array<QList<QTreeWidgetItem*>, kOtherGroup + 1> rows;
-    std::array<QStringList, kOtherGroup + 1> names;
+    std::array<std::vector<int>, kOtherGroup + 1> rows;
+    QStringList listed;
     if (m_data1->hasRecordSet()) {
         const RecordSet& set = m_data1->recordset();
         const int nameColumn = set.column(QLatin1String(phonelist::kLastName));
-        const int currencyColumn = set.column(QLatin1String(phonelist::kFirstName));
         // One pass in record order; every record lands under its letter, or
         // under the extra row when its name begins with no letter A to Z.
-        for (int r = 0, n = set.count(); r < n; ++r) {
-            const QString name = set.value(r, nameColumn).toString();
-            const QString currency = set.value(r, currencyColumn).toString();
-            const int g = outlineGroup(name);
-            auto* item = new QTreeWidgetItem(QStringList{countryRowText(name, currency)});
-            item->setData(0, kNameRole, name);
-            item->setData(0, kCurrencyRole, currency);
-            rows[size_t(g)].append(item);
-            names[size_t(g)].append(name);
-        }
+        for (int r = 0, n = set.count(); r < n; ++r)
+            rows[size_t(outlineGroup(set.value(r, nameColumn).toString()))].push_back(r);
+        listed.reserve(set.count());
+        for (const auto& group : rows)
+            for (int r : group) listed.append(set.value(r, nameColumn).toString());
     }
-    QList<QTreeWidgetItem*> top;
-    QStringList listed;
+    std::vector<CountryOutlineModel::Group> groups;
     for (int g = 0; g <= kOtherGroup; ++g) {
         // The 26 letters always stand; the extra row only when needed.
-        if (g == kOtherGroup && rows[size_t(g)].isEmpty())
+        if (g == kOtherGroup && rows[size_t(g)].empty())
             break;
-        auto* letter = new QTreeWidgetItem(QStringList{outlineGroupText(g)});
-        letter->addChildren(rows[size_t(g)]);
-        top.append(letter);
-        for (QTreeWidgetItem* item : rows[size_t(g)]) {
-            const QString text = item->text(0);
-            if (!m_firstRow.contains(text))
-                m_firstRow.insert(text, item);
-        }
-        listed += names[size_t(g)];
+        groups.push_back({g, std::move(rows[size_t(g)])});
     }
-    m_outline1->addTopLevelItems(top);
+    m_outlineModel->rebuild(std::move(groups));
     m_listedNames = listed;
     try {
         main.fillCountryLists(listed);
@@ -483,29 +553,29 @@ void Country::fillcountryoutline() {
 }
 
 void Country::collapseoutline() {
-    for (int i = 0, n = m_outline1->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem* item = m_outline1->topLevelItem(i);
-        if (item->childCount() > 0)
-            item->setExpanded(false);
+    for (int i = 0, n = m_outlineModel->rowCount(); i < n; ++i) {
+        const QModelIndex letter = m_outlineModel->index(i, 0);
+        if (m_outlineModel->rowCount(letter) > 0)
+            m_outline1->collapse(letter);
     }
 }
 
 // ---- outline
 
-void Country::outlineClick(QTreeWidgetItem* item) {
-    if (!item || !item->parent())
+void Country::outlineClick(const QModelIndex& index) {
+    const int row = m_outlineModel->recordRow(index);
+    if (row < 0)
         return;  // a letter row
-    // The row's own name and currency: a split of its text would lose names
-    // and currencies that hold a comma or a double quote.
-    m_data1->findFirst(
-        {{QLatin1String(phonelist::kLastName), item->data(0, kNameRole).toString()},
-         {QLatin1String(phonelist::kFirstName), item->data(0, kCurrencyRole).toString()}});
+    // The name and currency of the row's own record: a split of the row's
+    // text would lose names and currencies that hold a comma or a quote.
+    m_data1->findFirst({{QLatin1String(phonelist::kLastName), m_outlineModel->name(row)},
+                        {QLatin1String(phonelist::kFirstName), m_outlineModel->currency(row)}});
 }
 
 void Country::outlineToggle() {
-    QTreeWidgetItem* item = m_outline1->currentItem();
-    if (item && item->childCount() > 0)
-        item->setExpanded(!item->isExpanded());
+    const QModelIndex i = m_outline1->currentIndex();
+    if (i.isValid() && m_outlineModel->rowCount(i) > 0)
+        m_outline1->setExpanded(i, !m_outline1->isExpanded(i));
 }
 
 QString Country::recordCaption() const {
@@ -521,15 +591,21 @@ void Country::selectRecordRow() {
     if (!m_data1->hasRecordSet() || m_data1->recordset().atEnd())
         return;
     const RecordSet& set = m_data1->recordset();
-    const QString text = countryRowText(set.value(QLatin1String(phonelist::kLastName)).toString(),
-                                        set.value(QLatin1String(phonelist::kFirstName)).toString());
-    QTreeWidgetItem* item = m_firstRow.value(text, nullptr);
-    if (!item)
+    const QString name = set.value(QLatin1String(phonelist::kLastName)).toString();
+    const QString text =
+        countryRowText(name, set.value(QLatin1String(phonelist::kFirstName)).toString());
+    // Rows of one text share their name, so they stand under one letter.
+    const QModelIndex letter = m_outlineModel->groupIndex(outlineGroup(name));
+    QModelIndex row;
+    for (int i = 0, n = m_outlineModel->rowCount(letter); i < n && !row.isValid(); ++i) {
+        const QModelIndex candidate = m_outlineModel->index(i, 0, letter);
+        if (m_outlineModel->rowText(m_outlineModel->recordRow(candidate)) == text)
+            row = candidate;
+    }
+    if (!row.isValid())
         return;  // no such row: the selection stays
     // A row hidden under its collapsed letter gives way to the letter.
-    if (item->parent() && !item->parent()->isExpanded())
-        item = item->parent();
-    m_outline1->setCurrentItem(item);
+    m_outline1->setCurrentIndex(m_outline1->isExpanded(letter) ? row : letter);
 }
 
 // ---- buttons and tabs

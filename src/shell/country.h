@@ -13,12 +13,13 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace vs {
 
 class ClickLabel;
+class CountryOutlineModel;
 class DataControl;
 
 // The first field of text up to delimiter, trimmed, with one double quote
@@ -73,7 +74,7 @@ public:
     void collapseoutline();
 
     DataControl* data1() const { return m_data1; }
-    QTreeWidget* outline1() const { return m_outline1; }
+    QTreeView* outline1() const { return m_outline1; }
     QPushButton* cUpdate() const { return m_cUpdate; }
     // The key Update finds again.
     std::int64_t savedId() const;
@@ -98,7 +99,7 @@ private:
     QLineEdit* addBox(QWidget* parent, const QString& name, double left, double top, double width);
     QLabel* addCaption(QWidget* parent, const QString& name, const QString& text, double left,
                        double top, double width);
-    void outlineClick(QTreeWidgetItem* item);
+    void outlineClick(const QModelIndex& index);
     void outlineToggle();
     void selectRecordRow();
     QString recordCaption() const;
@@ -110,11 +111,9 @@ private:
     QString m_openFailure;
     int m_tab = 1;
     QStringList m_listedNames;
-    // Each country row text to its first row, for the selection that follows
-    // the current record.
-    QHash<QString, QTreeWidgetItem*> m_firstRow;
 
-    QTreeWidget* m_outline1 = nullptr;
+    QTreeView* m_outline1 = nullptr;
+    CountryOutlineModel* m_outlineModel = nullptr;
     QLabel* m_picture2 = nullptr;
     std::array<ClickLabel*, 3> m_tabLabels{};
     std::array<QLabel*, 3> m_tabPictures{};

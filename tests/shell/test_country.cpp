@@ -22,7 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -169,42 +169,48 @@ struct CountryWindow : ::testing::Test {
     T* ctl(const QString& name) {
         return control<T>(c, name);
     }
-    QTreeWidget* outline() { return c->outline1(); }
+    QTreeView* outline() { return c->outline1(); }
+    QAbstractItemModel* model() { return c->outline1()->model(); }
     QString caption() { return c->data1()->caption(); }
     QString current() { return ctl<QLineEdit>("tLName")->text(); }
     bool browsing() { return c->data1()->isEnabled() && !c->cUpdate()->isEnabled(); }
     bool editing() { return !c->data1()->isEnabled() && c->cUpdate()->isEnabled(); }
     QStringList letterRows() {
         QStringList out;
-        for (int i = 0; i < outline()->topLevelItemCount(); ++i)
-            out << outline()->topLevelItem(i)->text(0);
+        for (int i = 0; i < model()->rowCount(); ++i) out << model()->index(i, 0).data().toString();
         return out;
     }
-    QTreeWidgetItem* letter(const QString& text) {
-        const auto found = outline()->findItems(text, Qt::MatchExactly);
-        return found.isEmpty() ? nullptr : found.first();
+    QModelIndex letter(const QString& text) {
+        for (int i = 0; i < model()->rowCount(); ++i)
+            if (model()->index(i, 0).data().toString() == text)
+                return model()->index(i, 0);
+        return {};
+    }
+    QModelIndex row(const QString& letterText, int child) {
+        return model()->index(child, 0, letter(letterText));
     }
     QStringList rowsUnder(const QString& text) {
         QStringList out;
-        if (QTreeWidgetItem* l = letter(text))
-            for (int i = 0; i < l->childCount(); ++i) out << l->child(i)->text(0);
+        const QModelIndex l = letter(text);
+        for (int i = 0; l.isValid() && i < model()->rowCount(l); ++i)
+            out << model()->index(i, 0, l).data().toString();
         return out;
     }
     bool anyExpanded() {
-        for (int i = 0; i < outline()->topLevelItemCount(); ++i)
-            if (outline()->topLevelItem(i)->isExpanded())
+        for (int i = 0; i < model()->rowCount(); ++i)
+            if (outline()->isExpanded(model()->index(i, 0)))
                 return true;
         return false;
     }
     void clickRow(const QString& letterText, int child) {
-        QTreeWidgetItem* l = letter(letterText);
-        ASSERT_TRUE(l);
-        l->setExpanded(true);
-        QTreeWidgetItem* item = child < 0 ? l : l->child(child);
-        ASSERT_TRUE(item);
-        outline()->scrollToItem(item);
+        const QModelIndex l = letter(letterText);
+        ASSERT_TRUE(l.isValid());
+        outline()->expand(l);
+        const QModelIndex item = child < 0 ? l : row(letterText, child);
+        ASSERT_TRUE(item.isValid());
+        outline()->scrollTo(item);
         QTest::mouseClick(outline()->viewport(), Qt::LeftButton, {},
-                          outline()->visualItemRect(item).center());
+                          outline()->visualRect(item).center());
     }
     QStringList comboItems(QComboBox* combo) {
         QStringList out;
@@ -229,6 +235,7 @@ TEST_F(CountryWindow, TheSeedMakesAMissingDatabaseWith116Countries) {
     start();
     EXPECT_EQ(c->listedNames().size(), 116);
     EXPECT_EQ(vs::window<Kambrel>().combo1()->count(), 117);
+    grabToPng(c, "country-seed");
 }
 
 TEST_F(CountryWindow, AnExistingDatabaseIsNeverReplaced) {
@@ -279,7 +286,7 @@ TEST_F(CountryWindow, AfterStartUpTheFirstRecordIsCurrentAndTheOutlineCollapsed)
     EXPECT_EQ(current(), "");
     EXPECT_EQ(ctl<QLineEdit>("tFName")->text(), "Empty");
     EXPECT_EQ(caption(), "");  // an empty name gives an empty caption
-    EXPECT_EQ(outline()->currentItem(), letter("#"));
+    EXPECT_EQ(outline()->currentIndex(), letter("#"));
     c->data1()->moveNext();
     EXPECT_EQ(caption(), " Blank, B");
 }
@@ -364,11 +371,11 @@ TEST_F(CountryWindow, TwinsFindTheFirstAndALetterRowOnlySelects) {
     const qint64 first = c->data1()->recordset().key();
     c->data1()->moveNext();
     ASSERT_NE(c->data1()->recordset().key(), first);
-    EXPECT_EQ(outline()->currentItem(), letter("T")->child(0));  // the first matching row
+    EXPECT_EQ(outline()->currentIndex(), row("T", 0));  // the first matching row
     clickRow("T", 1);
     EXPECT_EQ(c->data1()->recordset().key(), first);
     clickRow("Z", -1);
-    EXPECT_EQ(outline()->currentItem(), letter("Z"));
+    EXPECT_EQ(outline()->currentIndex(), letter("Z"));
     EXPECT_EQ(c->data1()->recordset().key(), first);
 }
 
@@ -377,40 +384,40 @@ TEST_F(CountryWindow, TheSelectionFollowsTheRecordWithoutExpanding) {
     start();
     c->data1()->moveLast();
     EXPECT_EQ(caption(), QString::fromUtf8("\xC3\x85land, Euro"));
-    EXPECT_EQ(outline()->currentItem(), letter("#"));
+    EXPECT_EQ(outline()->currentIndex(), letter("#"));
     EXPECT_FALSE(anyExpanded());
-    letter("Z")->setExpanded(true);
+    outline()->expand(letter("Z"));
     clickRow("C", 0);
-    letter("C")->setExpanded(false);
+    outline()->collapse(letter("C"));
     for (int i = 0; i < 6; ++i) c->data1()->moveNext();  // to Zimbabwe
     EXPECT_EQ(current(), "Zimbabwe");
-    EXPECT_EQ(outline()->currentItem(), letter("Z")->child(0));
+    EXPECT_EQ(outline()->currentIndex(), row("Z", 0));
     c->data1()->movePrevious();
-    EXPECT_EQ(outline()->currentItem(), letter("T"));
-    EXPECT_FALSE(letter("T")->isExpanded());
+    EXPECT_EQ(outline()->currentIndex(), letter("T"));
+    EXPECT_FALSE(outline()->isExpanded(letter("T")));
 }
 
 TEST_F(CountryWindow, DoubleClickAndEnterToggleAndCollapseSelects) {
     makeTable();
     start();
-    QTreeWidgetItem* a = letter("A");
-    outline()->setCurrentItem(a);
+    const QModelIndex a = letter("A");
+    outline()->setCurrentIndex(a);
     outline()->setFocus();
     QTest::keyClick(outline(), Qt::Key_Return);
-    EXPECT_TRUE(a->isExpanded());
+    EXPECT_TRUE(outline()->isExpanded(a));
     EXPECT_TRUE(c->isVisible());  // Enter in the outline does not press OK
     QTest::keyClick(outline(), Qt::Key_Enter);
-    EXPECT_FALSE(a->isExpanded());
-    const QPoint at = outline()->visualItemRect(a).center();
+    EXPECT_FALSE(outline()->isExpanded(a));
+    const QPoint at = outline()->visualRect(a).center();
     QTest::mouseClick(outline()->viewport(), Qt::LeftButton, {}, at);  // a letter row: nothing
-    EXPECT_FALSE(a->isExpanded());
+    EXPECT_FALSE(outline()->isExpanded(a));
     QTest::mouseDClick(outline()->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(a->isExpanded());
-    outline()->setCurrentItem(letter("B"));
-    outline()->collapseItem(a);  // the collapse event selects its row
-    EXPECT_EQ(outline()->currentItem(), a);
-    outline()->expandItem(letter("K"));
-    EXPECT_EQ(outline()->currentItem(), letter("K"));
+    EXPECT_TRUE(outline()->isExpanded(a));
+    outline()->setCurrentIndex(letter("B"));
+    outline()->collapse(a);  // the collapse event selects its row
+    EXPECT_EQ(outline()->currentIndex(), a);
+    outline()->expand(letter("K"));
+    EXPECT_EQ(outline()->currentIndex(), letter("K"));
 }
 
 // ------------------------------------------------------ editing and Update
@@ -432,7 +439,7 @@ TEST_F(CountryWindow, TypingEntersEditingAndUpdateYesRebuildsEverything) {
     EXPECT_EQ(caption(), "Cote d'Ivoire (Ivory Coast), Franc");
     EXPECT_EQ(rowsUnder("C"), QStringList{"Cote d'Ivoire (Ivory Coast), Franc"});
     EXPECT_FALSE(anyExpanded());
-    EXPECT_EQ(outline()->currentItem(), letter("C"));
+    EXPECT_EQ(outline()->currentIndex(), letter("C"));
     EXPECT_TRUE(outline()->hasFocus());
     EXPECT_TRUE(c->listedNames().contains("Cote d'Ivoire (Ivory Coast)"));
     EXPECT_EQ(vs::window<Kambrel>().combo1()->findText("Cote d'Ivoire (Ivory Coast)"), 3);

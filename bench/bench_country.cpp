@@ -1,0 +1,164 @@
+// The country window over a table of 10,000 rows: opening and binding it,
+// rebuilding the outline and the main window's lists, and committing one edit
+// with its re-query, rebuild and find-again.
+#include "platform/boundrecords.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/windows.h"
+#include "shell/country.h"
+#include "shell/kambrel.h"
+#include "state/decval.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+// Says Yes to "Commit Changes?" and OK to everything else.
+class Answers : public vs::DialogService {
+public:
+    vs::Answer message(const vs::MessageRequest& r) override {
+        return r.buttons == vs::Buttons::YesNo ? vs::Answer::Yes : vs::Answer::Ok;
+    }
+    QString input(const vs::InputRequest&) override { return {}; }
+    std::optional<QString> file(const vs::FileRequest&) override { return std::nullopt; }
+};
+
+struct Table {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("phone.db"));
+    Table() {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q(db);
+            q.exec(
+                QStringLiteral("create table PhoneList (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "LastName TEXT, FirstName TEXT,"
+                               " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode "
+                               "TEXT, WorkCountry TEXT,"
+                               " WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT, "
+                               "HomePostalCode TEXT,"
+                               " HomeCountry TEXT, HomePhone TEXT, Notes TEXT)"));
+            db.transaction();
+            q.prepare(QStringLiteral(
+                "insert into PhoneList (LastName, FirstName, WorkAddress, WorkPhone, Notes)"
+                " values (?, ?, ?, ?, ?)"));
+            for (int i = 0; i < kRows; ++i) {
+                // Names spread over every letter, some in lower case, a few
+                // beginning with no letter at all.
+                const QChar first = i % 97 == 0 ? QChar(u'0' + i % 10) : QChar(u'A' + (i * 7) % 26);
+                QString name = QString(first) +
+                               QStringLiteral("country %1").arg(kRows - i, 5, 10, QChar(u'0'));
+                if (i % 5 == 0)
+                    name = name.toLower();
+                q.addBindValue(name);
+                q.addBindValue(QStringLiteral("Currency %1").arg(i % 300));
+                q.addBindValue(QStringLiteral("Leader %1").arg(i));
+                q.addBindValue(QStringLiteral("Growth steady\r\nRates held"));
+                q.addBindValue(QStringLiteral("Notes of record %1").arg(i));
+                q.exec();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    }
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+vs::Country& openCountry() {
+    vs::Country& c = vs::window<vs::Country>();
+    c.setDatabasePath(table().path);
+    c.setFirstLoad(true);
+    c.opencountrydb(table().path);
+    c.bindcountryfields();
+    return c;
+}
+
+void BM_CountryOpenAndBind(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        vs::WindowRegistry::destroyAll();
+        vs::window<vs::Kambrel>();  // the main window's own load is not the country's work
+        state.ResumeTiming();
+        vs::Country& c = openCountry();
+        benchmark::DoNotOptimize(c.listedNames().size());
+    }
+    vs::WindowRegistry::destroyAll();
+}
+
+void BM_CountryOutlineAndLists(benchmark::State& state) {
+    vs::Country& c = openCountry();
+    c.show();
+    for (auto _ : state) {
+        c.fillcountryoutline();
+        c.collapseoutline();
+    }
+    if (c.listedNames().size() != kRows)
+        state.SkipWithError("records lost");
+    vs::WindowRegistry::destroyAll();
+}
+
+void BM_CountryCommitOneEdit(benchmark::State& state) {
+    vs::Country& c = openCountry();
+    c.show();
+    c.data1()->moveLast();
+    auto* currency = c.findChild<QLineEdit*>(QStringLiteral("tFName"));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        currency->setText(QStringLiteral("Edited %1").arg(++n));
+        const std::int64_t key = c.data1()->recordset().key();
+        state.ResumeTiming();
+        c.cUpdateClick();
+        state.PauseTiming();
+        if (c.data1()->recordset().key() != key ||
+            currency->text() != QStringLiteral("Edited %1").arg(n))
+            state.SkipWithError("the edited record was not found again");
+        state.ResumeTiming();
+    }
+    vs::WindowRegistry::destroyAll();
+}
+
+void BM_Requery(benchmark::State& state) {
+    vs::Country& c = openCountry();
+    for (auto _ : state) c.data1()->refresh();
+    vs::WindowRegistry::destroyAll();
+}
+BENCHMARK(BM_Requery)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CountryOpenAndBind)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CountryOutlineAndLists)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CountryCommitOneEdit)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Valsorin"));
+    QTemporaryDir data;
+    vs::Paths::setDataDir(data.path());
+    Answers answers;
+    vs::DialogService::install(&answers);
+    vs::DECVAL.AppPath = data.path();
+    table();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vs::DialogService::install(nullptr);
+    return 0;
+}
