@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "platform/fonts.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
@@ -19,13 +20,6 @@ namespace vs {
 namespace {
 constexpr auto kTitle = "Valsorin";
 
-QFont sans(double points, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* transparentLabel(QWidget* parent, const char* name, double left, double top, double width,
                          double height) {
@@ -46,7 +40,7 @@ About::About() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
-    setFont(sans(8.25, false));
+    setFont(designFont(8.25, false));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -56,9 +50,9 @@ About::About() {
         icon->setPixmap(pic.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     m_lblTitle = transparentLabel(this, "lblTitle", 1050, 240, 3885, 360);
-    m_lblTitle->setFont(sans(13.5, true));
+    m_lblTitle->setFont(designFont(13.5, true));
     m_lblVersion = transparentLabel(this, "lblVersion", 1080, 720, 3885, 315);
-    m_lblVersion->setFont(sans(13.5, false));
+    m_lblVersion->setFont(designFont(13.5, false));
     QLabel* description = transparentLabel(this, "lblDescription", 240, 1245, 3885, 1050);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

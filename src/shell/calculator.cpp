@@ -1,5 +1,6 @@
 #include "shell/calculator.h"
 
+#include "platform/fonts.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
@@ -202,13 +203,6 @@ void CalculatorEngine::clearEntry() {
 // ------------------------------------------------------------------ window
 
 namespace {
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // The small picture in the corner: a pocket calculator.
 QPixmap calculatorPicture(int size) {
@@ -247,7 +241,7 @@ Calculator::Calculator() {
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     pal.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
     setPalette(pal);
-    QFont system = arial(9.75, true);
+    QFont system = designFont(9.75, true);
     setFont(system);
 
     auto* image = new QLabel(this);
@@ -261,7 +255,7 @@ Calculator::Calculator() {
     m_readout->setObjectName(QStringLiteral("Readout"));
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_readout->setFont(arial(12, true));
+    m_readout->setFont(designFont(12, true));
     m_readout->setIndent(4);
     m_readout->setAutoFillBackground(true);
     QPalette rp = m_readout->palette();
@@ -274,7 +268,7 @@ Calculator::Calculator() {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        b->setFont(arial(7.5, true));
+        b->setFont(designFont(7.5, true));
         placeTwips(b, left, top, width, height);
         return b;
     };

@@ -1,5 +1,6 @@
 #include "shell/country.h"
 
+#include "platform/fonts.h"
 #include "platform/boundrecords.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -174,14 +175,6 @@ private:
 namespace {
 const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
-QFont designFont(double points, bool bold) {
-    // Arial's metrics, and the closest stand-in for the old sans serif.
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // The label places of the three tabs inside the strip, in twips.
 constexpr std::array<std::array<int, 4>, 3> kTabPlaces{

@@ -1,5 +1,6 @@
 #include "shell/kambrel.h"
 
+#include "platform/fonts.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
@@ -37,12 +38,6 @@ constexpr float kFrameHeight = 740;
 // The two side borders of the frame.
 constexpr float kFrameWidth = 120;
 
-QFont arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 struct ButtonSpec {
     const char* name;
@@ -178,7 +173,7 @@ void Kambrel::buildControls() {
         auto* c = new QComboBox(m_surface);
         c->setObjectName(QString::fromLatin1(name));
         c->setEditable(false);
-        c->setFont(arial(8.25, true));
+        c->setFont(designFont(8.25, true));
         QPalette p = c->palette();
         p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
         c->setPalette(p);
@@ -196,7 +191,7 @@ void Kambrel::buildControls() {
         l->setObjectName(QString::fromLatin1(name));
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(arial(8.25, true));
+        l->setFont(designFont(8.25, true));
         l->setAutoFillBackground(true);
         placeTwips(l, 2640, top, 735, 330);
         return l;
@@ -211,7 +206,7 @@ void Kambrel::buildControls() {
     m_prize = new MaskedEdit(m_surface);
     m_prize->setObjectName(QStringLiteral("Prize"));
     m_prize->setEnabled(false);
-    m_prize->setFont(arial(9.75, true));
+    m_prize->setFont(designFont(9.75, true));
     placeTwips(m_prize, 120, 960, 1215, 375);
     connect(m_prize, &MaskedEdit::changed, this, &Kambrel::prizeChanged);
     connect(m_prize, &MaskedEdit::keyPressed, this, &Kambrel::prizeKeyPress);
@@ -224,7 +219,7 @@ void Kambrel::buildControls() {
         auto* b = new QPushButton(QString::fromLatin1(caption), m_surface);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        b->setFont(arial(8.25));
+        b->setFont(designFont(8.25));
         b->setEnabled(enabled);
         placeTwips(b, left, top, w, 375);
         return b;
@@ -242,7 +237,7 @@ void Kambrel::buildControls() {
     auto label = [&](const char* name, const QString& text, int left, int top, int w, int h, bool bordered) {
         auto* l = new QLabel(text, m_surface);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(arial(8.25, true));
+        l->setFont(designFont(8.25, true));
         if (bordered) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             l->setAlignment(Qt::AlignCenter);
@@ -257,7 +252,7 @@ void Kambrel::buildControls() {
     m_lbldate = label("lbldate", QStringLiteral("date"), 960, 4320, 2175, 255, true);
     m_display = label("Display", QStringLiteral("Display"), 120, 4800, 3255, 1455, true);
     m_display->setWordWrap(true);
-    m_display->setFont(arial(8.25));
+    m_display->setFont(designFont(8.25));
 
     auto image = [&](const char* name, const char* picker, int top, QLabel*& img, QToolButton*& btn) {
         img = new QLabel(m_surface);

@@ -1,5 +1,6 @@
 #include "shell/notice.h"
 
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/twips.h"
@@ -20,12 +21,6 @@
 
 namespace vs {
 namespace {
-QFont arial(double points, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 }  // namespace
 
 QString AboutFrm::noticeText() {
@@ -71,13 +66,13 @@ AboutFrm::AboutFrm() {
     auto* title = new QLabel(QStringLiteral("Valsorin Trading Analysis"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(arial(9.75, true));
+    title->setFont(designFont(9.75, true));
     placeTwips(title, 120, 240, 6255, 255);
 
     auto* intro = new QLabel(
         QStringLiteral("Valsorin is menu software to analysis moving of currency of the country."), this);
     intro->setObjectName(QStringLiteral("Label2"));
-    intro->setFont(arial(8.25, false));
+    intro->setFont(designFont(8.25, false));
     intro->setWordWrap(true);
     placeTwips(intro, 600, 600, 5775, 495);
     for (QLabel* l : {title, intro}) {
@@ -104,7 +99,7 @@ AboutFrm::AboutFrm() {
     m_letter->setObjectName(QStringLiteral("letter"));
     m_letter->setReadOnly(true);
     m_letter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_letter->setFont(arial(8.25, false));
+    m_letter->setFont(designFont(8.25, false));
     QPalette lp = m_letter->palette();
     lp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_letter->setPalette(lp);

@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/twips.h"
@@ -52,10 +53,7 @@ StartUp::StartUp() {
     m_name = new QLabel(QStringLiteral("Valsorin"), this);
     m_name->setObjectName(QStringLiteral("Label2(7)"));
     m_name->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    m_name->setFont(f);
+    m_name->setFont(designFont(14.25, true));
     QPalette p = m_name->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     m_name->setPalette(p);
