@@ -248,6 +248,18 @@ QString formatText(const QString& content, const QString& pattern) {
     return formatNumber(*v, pattern);
 }
 
+bool isPriceCharacter(QChar c) {
+    return isDigit(c) || c == u'+' || c == u'-' || c == u',' || c == u'.' || isBlank(c);
+}
+
+QString priceCharacters(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (isPriceCharacter(c)) out += c;
+    return out;
+}
+
 QString priceFormatPattern(int digits) {
     VS_REQUIRE(digits >= 0 && digits <= 4, "digits after the point must be 0 to 4");
     QString p = QStringLiteral("###,###,###");

@@ -51,6 +51,12 @@ QString formatNumber(double value, const QString& pattern);
 // shown unchanged, and so is any content under an empty pattern.
 QString formatText(const QString& content, const QString& pattern);
 
+// The characters a typed price can hold: digits, a sign, the grouping comma,
+// the point and blanks.
+bool isPriceCharacter(QChar c);
+// text without any character a price cannot hold.
+QString priceCharacters(const QString& text);
+
 // The price format for n digits after the point (0 to 4): "###,###,###" and,
 // for n > 0, "." and n "#".
 QString priceFormatPattern(int digits);

@@ -237,7 +237,9 @@ void GraphPage::closebtnClick() {
 }
 
 bool GraphPage::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
+    // Each showing is an activation: the time and date are those of the
+    // display, whether or not the window manager activates the window.
+    if (e->type() == QEvent::Show)
         activate();
     return QWidget::event(e);
 }

@@ -256,7 +256,9 @@ void Summary::printClick() {
 }
 
 bool Summary::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
+    // Each showing is an activation: the time and date are those of the
+    // display, whether or not the window manager activates the window.
+    if (e->type() == QEvent::Show)
         activate();
     return QWidget::event(e);
 }

@@ -27,6 +27,12 @@ struct Decval {
     TaggedValue LastOpen;
     TaggedValue LastClose;
     TaggedValue CurOpen;
+    // The periods the confirmation selects in the technical and trend
+    // windows. Nothing sets them: the first period.
+    std::int16_t TechPeriodIndex = 0;
+    std::int16_t TrendPeriodIndex = 0;
+    // What the confirmation's No puts into the price box; stays empty.
+    QString EmptyPrice;
 
     // --- The reference prices of the last analysis file opened ---
     TaggedValue FileLastOpen;
