@@ -1,5 +1,7 @@
 #include "platform/graph.h"
 
+#include "platform/fonts.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -38,10 +40,7 @@ QColor colourOf(int set) {
 }
 
 QFont chartFont(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return designFont(points, bold);
 }
 
 // Qt's chart texts are rich text: plain texts are escaped, so that a "<" or

@@ -1,6 +1,7 @@
 #include "results/resultwindow.h"
 
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
@@ -55,10 +56,7 @@ void setHeightTwips(QWidget* w, float height) {
 }
 
 QFont arialFont(bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
+    return designFont(8.25, bold);
 }
 
 void paintLightGrey(QWidget* w) {

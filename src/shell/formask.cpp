@@ -1,6 +1,7 @@
 #include "shell/formask.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/fonts.h"
 #include "platform/maskedit.h"
 #include "platform/numbers.h"
 #include "platform/pointer.h"
@@ -41,13 +42,6 @@ public:
     }
 };
 
-QFont arial(double points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 constexpr int kWidth = 3600;  // client area, twips
 constexpr int kHeight = 2880;
 
@@ -58,7 +52,7 @@ FormAsk::FormAsk() {
     // A fixed dialog without title-bar buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintLightGrey(this);
-    setFont(arial(8.25));
+    setFont(designFont(8.25));
 
     auto* l1 = new QLabel(QStringLiteral("Conform This Price ?"), this);
     l1->setObjectName(QStringLiteral("Label1"));
@@ -67,7 +61,7 @@ FormAsk::FormAsk() {
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(12, true));
+    Label2->setFont(designFont(12, true));
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->move(twipsToPixels(120), twipsToPixels(480));
