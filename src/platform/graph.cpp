@@ -99,9 +99,6 @@ void Graph::ensureChart() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setGeometry(rect());
-    // The view sizes its chart only when it gets shown; a chart drawn on a
-    // hidden page must be laid out at its real size all the same.
-    m_chart->resize(QSizeF(size()));
 }
 
 void Graph::dropSeries() {
@@ -130,6 +127,11 @@ void Graph::render() {
     else
         renderXY(m);
     placeYAxis(m.yRange());
+    // The view sizes its chart only when it gets shown; a chart drawn on a
+    // hidden page is laid out at its real size all the same. Sized after the
+    // series are in: until then each change would lay out a sized chart.
+    if (m_chart->size() != QSizeF(size()))
+        m_chart->resize(QSizeF(size()));
     fitTexts();
     m_view->show();
     update();
@@ -160,8 +162,15 @@ void Graph::fitTexts() {
 
     // Points stand at 0 .. n-1, each labelled at its own place.
     const int points = m.numPoints();
-    const int plot = w - 70 - (legend ? 100 : 0);
-    const int slot = plot / (points + 1) - 6;
+    int legendWidth = 0;
+    if (legend) {
+        const QFontMetrics fm(m_chart->legend()->font());
+        for (int s = 1; s <= m.numSets(); ++s)
+            legendWidth = std::max(legendWidth, fm.horizontalAdvance(m.legend(s)));
+        legendWidth = std::min(legendWidth + 28, w / 2);
+    }
+    const int plot = w - 60 - legendWidth;
+    const int slot = plot / (points + 1) - 4;
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
     for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
@@ -219,7 +228,7 @@ void Graph::placeYAxis(const ChartModel::Range& r) {
         }
         nice = std::isfinite(std::ceil(lo / step) * step) && labels() <= room;
     }
-    m_axisY->setRange(lo, hi);
+    // The ticks first: every change of the range lays the axis out at once.
     if (nice) {
         m_axisY->setTickType(QValueAxis::TicksDynamic);
         m_axisY->setTickAnchor(std::ceil(lo / step) * step);
@@ -228,6 +237,7 @@ void Graph::placeYAxis(const ChartModel::Range& r) {
         m_axisY->setTickType(QValueAxis::TicksFixed);
         m_axisY->setTickCount(std::min(room, 3));
     }
+    m_axisY->setRange(lo, hi);
 }
 
 void Graph::renderXY(const ChartModel& m) {
