@@ -14,6 +14,8 @@
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "shell/currencytable.h"
+#include "shell/formask.h"
+#include "shell/summarybutton.h"
 #include "state/decval.h"
 
 #include <QAction>
@@ -65,7 +67,7 @@ struct Navigation {
 constexpr Navigation kNavigation[] = {
     {"CountryDt", "Country", true}, {"fundamental", "Fundform", true}, {"tech", "Techniform", true},
     {"trend", "TrendForm", true},   {"econ", "EconForm", true},        {"Calc", "Calculator", true},
-    {"LoadHistory", "HistoryForm", false}, {"About", "frmAbout", true},    {"OKbtn", "FormAsk", true},
+    {"LoadHistory", "HistoryForm", false}, {"About", "frmAbout", true},
 };
 
 // Focus hints written into the status line.
@@ -231,6 +233,7 @@ void Kambrel::buildControls() {
         const QString name = QString::fromLatin1(s.name);
         if (name == u"Exitbtn") connect(b, &QPushButton::clicked, this, &Kambrel::exitClick);
         else if (name == u"Prnt") connect(b, &QPushButton::clicked, this, &Kambrel::printClick);
+        else if (name == u"Sum") connect(b, &QPushButton::clicked, this, [this] { summaryButtonClick(*this); });
         else connect(b, &QPushButton::clicked, this, [this, name] { runHandler(name); });
     }
 
@@ -583,7 +586,7 @@ void Kambrel::okClick() {
     m_okIndex2 = std::int16_t(m_combo2->currentIndex());
     m_okPrice = m_prize->value();
     MousePointer::setNormal();
-    runHandler(QStringLiteral("OKbtn"));
+    Modal::showModal(&vs::window<FormAsk>());
 }
 
 // --- Country lists ------------------------------------------------------------------

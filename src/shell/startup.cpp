@@ -11,6 +11,10 @@
 #include "shell/about.h"
 #include "shell/calculator.h"
 #include "shell/country.h"
+#include "shell/formask.h"
+#include "results/graphpage.h"
+#include "results/summary.h"
+#include "results/techgraph.h"
 #include "shell/kambrel.h"
 #include "shell/notice.h"
 #include "shell/splash.h"
@@ -28,6 +32,12 @@ void registerWindows() {
     WindowRegistry::add(QStringLiteral("Country"), [] { return &window<Country>(); });
     WindowRegistry::add(QStringLiteral("Calculator"), [] { return &window<Calculator>(); });
     WindowRegistry::add(QStringLiteral("frmAbout"), [] { return &window<About>(); });
+    WindowRegistry::add(QStringLiteral("FormAsk"), [] { return &window<FormAsk>(); });
+    WindowRegistry::add(QStringLiteral("Summary"), [] { return &window<Summary>(); });
+    WindowRegistry::add(QStringLiteral("Graphpage"), [] { return &window<Graphpage>(); });
+    WindowRegistry::add(QStringLiteral("Techpage"), [] { return &window<Techpage>(); });
+    WindowRegistry::add(QStringLiteral("Trendpage"), [] { return &window<Trendpage>(); });
+    WindowRegistry::add(QStringLiteral("TechGraph"), [] { return &window<TechGraph>(); });
 }
 
 void locateexcel() {

@@ -50,6 +50,14 @@ struct KambrelFixture : ::testing::Test {
         choose(2, "Japan");
         typeKeys(k->prize(), price);
     }
+    // Presses OK and confirms the price with three reference prices.
+    void confirmPrice() {
+        whenShown("FormAsk", [](QWidget* f) {
+            for (const char* box : {"LOPrice", "LCPrice", "COPrice"}) typeKeys(control<MaskedEdit>(f, box), "1");
+            control<QPushButton>(f, "Yesans")->click();
+        });
+        k->button("OKbtn")->click();
+    }
 };
 
 }  // namespace vs::test

@@ -76,7 +76,7 @@ TEST_F(Choice, CountryWithoutACodeKeepsThePreviousCode) {
 
 TEST_F(Choice, ChangingACountryOfAPricedAnalysisAsksOnceAndNoPutsItBack) {
     pairWithPrice();
-    k->button("OKbtn")->click();  // remembers the pair and the price
+    confirmPrice();  // remembers the pair and the price
     dialogs.forget();
     dialogs.answer(Answer::No);
     choose(1, "Germany");
@@ -91,7 +91,7 @@ TEST_F(Choice, ChangingACountryOfAPricedAnalysisAsksOnceAndNoPutsItBack) {
 
 TEST_F(Choice, YesResetsAndStartsTheNewPair) {
     pairWithPrice();
-    k->button("OKbtn")->click();
+    confirmPrice();
     k->button("RST")->setEnabled(true);
     dialogs.forget();
     dialogs.answer(Answer::Yes).type("4");
@@ -167,7 +167,7 @@ TEST_F(Choice, EveryValidDigitCountSetsItsPattern) {
 
 TEST_F(Choice, AValidAnswerInTheNestedFlowOfACancelStands) {
     pairWithPrice();
-    k->button("OKbtn")->click();  // remembers Japan as the rival
+    confirmPrice();  // remembers Japan as the rival
     // Change the rival (no price yet, so no question), then cancel its digits:
     // the put-back selects Japan again, whose own prompt gets "3".
     k->prize()->clear();
@@ -233,7 +233,7 @@ TEST_F(Choice, PasteAndDeleteWithoutKeysDisableTheAnalysesToo) {
 TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
     pairWithPrice("1,234.5");
     k->prize()->setFormat("0");  // as a refused confirmation leaves it
-    k->button("OKbtn")->click();
+    confirmPrice();
     EXPECT_EQ(k->priceFormat(), "###,###,###.##");
     EXPECT_EQ(k->okIndex1(), k->combo1()->findText("USA"));
     EXPECT_EQ(k->okIndex2(), k->combo2()->findText("Japan"));

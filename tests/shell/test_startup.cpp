@@ -1,3 +1,4 @@
+#include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -178,6 +179,41 @@ TEST_F(Startup, MainWindowButtonsOpenTheirWindowsModally) {
         EXPECT_TRUE(seen) << name;
         EXPECT_EQ(Modal::depth(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Startup, AFirstAnalysisFromStartToTheSummary) {
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    Kambrel& k = window<Kambrel>();
+    k.combo1()->setCurrentIndex(k.combo1()->findText("Japan"));
+    dialogs.type("2");
+    k.combo2()->setCurrentIndex(k.combo2()->findText("USA"));
+    typeKeys(k.prize(), "122.45");
+    whenShown("FormAsk", [](QWidget* f) {
+        for (const char* box : {"LOPrice", "LCPrice", "COPrice"}) typeKeys(control<MaskedEdit>(f, box), "122.4");
+        control<QPushButton>(f, "Yesans")->click();
+    });
+    k.button("OKbtn")->click();
+    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"}) EXPECT_TRUE(k.button(b)->isEnabled()) << b;
+    EXPECT_FALSE(k.button("OKbtn")->isEnabled());
+    EXPECT_EQ(DECVAL.LastOpen.toText(), "122.4");
+
+    // No chart has been drawn yet: the Summary button asks first.
+    dialogs.answer(Answer::Yes);
+    bool shown = false;
+    whenShown("Summary", [&](QWidget* s) {
+        shown = true;
+        EXPECT_EQ(s->windowTitle(), "Japan - USA Analysis Summary");
+        s->hide();
+    });
+    k.button("Sum")->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Modal::depth(), 0);
 }
 
 }  // namespace
