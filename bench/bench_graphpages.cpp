@@ -55,7 +55,7 @@ void BM_Redraw27Charts(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Fresh pages: each chart builds its Qt chart at its first drawing.
+// Fresh pages: the first drawing of each chart adds its series.
 void BM_FirstDraw27Charts(benchmark::State& state) {
     int seed = 0;
     for (auto _ : state) {
@@ -68,6 +68,18 @@ void BM_FirstDraw27Charts(benchmark::State& state) {
     vs::WindowRegistry::destroyAll();
 }
 BENCHMARK(BM_FirstDraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Making the three pages, whose 27 charts build their Qt charts with them.
+void BM_CreateThreePages(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        vs::WindowRegistry::destroyAll();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pages());
+    }
+    vs::WindowRegistry::destroyAll();
+}
+BENCHMARK(BM_CreateThreePages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Redrawing and then painting the three pages, as showing them does.
 void BM_Redraw27ChartsAndPaintPages(benchmark::State& state) {

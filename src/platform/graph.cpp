@@ -59,6 +59,10 @@ QString uniqueLabel(const QString& richText, int point) {
 
 Graph::Graph(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The chart's scene is built with the control, as a window builds its
+    // controls, so that drawing only fills it.
+    ensureChart();
+    m_view->hide();
 }
 
 Graph::~Graph() = default;
