@@ -97,7 +97,8 @@ KambrelLayout KambrelLayout::compute(float W, float H) {
     l.imageHeight = (H - kFrameHeight) / 2.0f - 200.0f;
     l.imageWidth = W - 100.0f - 3540.0f;
     if (l.imageHeight < 0 || l.imageWidth < 0) return l;
-    l.steps = 3;  // the picture and its picker button
+    // Steps 2 to 5 (both pictures and their picker buttons) follow from the
+    // first picture's size and cannot fail once it is valid.
     l.image2Top = l.imageHeight + 280.0f;
     l.steps = 5;
     l.displayHeight = H - kFrameHeight - 4920.0f;
@@ -350,10 +351,9 @@ void Kambrel::relayout() {
     const KambrelLayout l = KambrelLayout::compute(W, H);
     if (l.steps < 1) return;
     placeTwips(m_background, 0, 120, l.backgroundWidth, l.backgroundHeight);
-    if (l.steps < 3) return;
+    if (l.steps < 5) return;
     placeTwips(m_image1, 3480, l.imageTop, l.imageWidth, l.imageHeight);
     placeTwips(m_colay1, 3480, l.imageTop, 255, 255);
-    if (l.steps < 5) return;
     placeTwips(m_image2, 3480, l.image2Top, l.imageWidth, l.imageHeight);
     placeTwips(m_colay2, 3480, l.image2Top, 255, 255);
     if (l.steps < 6) return;
