@@ -23,7 +23,9 @@ class Answers : public vs::DialogService {
 public:
     vs::Answer message(const vs::MessageRequest&) override { return vs::Answer::Ok; }
     QString input(const vs::InputRequest&) override { return {}; }
-    std::optional<QString> file(const vs::FileRequest&) override { return QStringLiteral("/usr/bin/valsorin-sheet"); }
+    std::optional<QString> file(const vs::FileRequest&) override {
+        return QStringLiteral("/usr/bin/valsorin-sheet");
+    }
 };
 
 void acceptNotice() {
@@ -50,17 +52,23 @@ void startOnce(benchmark::State& state, bool freshDatabase) {
         state.PauseTiming();
         vs::WindowRegistry::destroyAll();
         vs::DECVAL = vs::Decval{};
-        if (freshDatabase) QFile::remove(data.filePath(QStringLiteral("phone.db")));
+        if (freshDatabase)
+            QFile::remove(data.filePath(QStringLiteral("phone.db")));
         acceptNotice();
         state.ResumeTiming();
-        if (!vs::runStartup()) state.SkipWithError("start-up failed");
+        if (!vs::runStartup())
+            state.SkipWithError("start-up failed");
     }
     vs::WindowRegistry::destroyAll();
     vs::DialogService::install(nullptr);
 }
 
-void BM_StartupFirstRun(benchmark::State& state) { startOnce(state, true); }
-void BM_StartupLaterRun(benchmark::State& state) { startOnce(state, false); }
+void BM_StartupFirstRun(benchmark::State& state) {
+    startOnce(state, true);
+}
+void BM_StartupLaterRun(benchmark::State& state) {
+    startOnce(state, false);
+}
 
 BENCHMARK(BM_StartupFirstRun)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupLaterRun)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -68,7 +76,8 @@ BENCHMARK(BM_StartupLaterRun)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
     benchmark::Initialize(&argc, argv);

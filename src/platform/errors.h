@@ -38,7 +38,8 @@ public:
 
 }  // namespace vs
 
-#define VS_REQUIRE(cond, msg)                                       \
-    do {                                                            \
-        if (!(cond)) throw ::vs::PreconditionError(std::string(msg)); \
+#define VS_REQUIRE(cond, msg)                                \
+    do {                                                     \
+        if (!(cond))                                         \
+            throw ::vs::PreconditionError(std::string(msg)); \
     } while (0)

@@ -10,7 +10,9 @@ MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &MaskedEdit::onLineChanged);
 }
 
-bool MaskedEdit::editing() const { return hasFocus(); }
+bool MaskedEdit::editing() const {
+    return hasFocus();
+}
 
 void MaskedEdit::setValue(const QString& content) {
     if (content == m_content) {
@@ -29,21 +31,25 @@ void MaskedEdit::setFormat(const QString& pattern) {
 
 void MaskedEdit::refreshShown() {
     const QString shown = editing() ? m_content : num::formatText(m_content, m_format);
-    if (QLineEdit::text() == shown) return;
+    if (QLineEdit::text() == shown)
+        return;
     m_updatingShown = true;
     QLineEdit::setText(shown);
     m_updatingShown = false;
 }
 
 void MaskedEdit::onLineChanged(const QString& shown) {
-    if (m_updatingShown) return;
+    if (m_updatingShown)
+        return;
     // A user edit: the line holds the content while the box is edited.
-    if (shown == m_content) return;
+    if (shown == m_content)
+        return;
     m_content = shown;
     emit changed();
     // An edit that came without a key (the context menu's paste, cut or
     // delete, a drop, an input method) counts as typing all the same.
-    if (m_keyDepth == 0) emit keyPressed(QChar());
+    if (m_keyDepth == 0)
+        emit keyPressed(QChar());
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* e) {

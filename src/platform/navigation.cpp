@@ -11,7 +11,9 @@ Modal& Modal::self() {
     return m;
 }
 
-int Modal::depth() { return int(self().m_levels.size()); }
+int Modal::depth() {
+    return int(self().m_levels.size());
+}
 
 QWidget* Modal::current() {
     auto& m = self();
@@ -39,7 +41,8 @@ void Modal::showModal(QWidget* window) {
 void Modal::present(QWidget* window) {
     if (window->windowModality() != Qt::ApplicationModal) {
         // Modality can only change while the window is hidden.
-        if (window->isVisible()) window->hide();
+        if (window->isVisible())
+            window->hide();
         window->setWindowModality(Qt::ApplicationModal);
     }
     window->removeEventFilter(this);
@@ -61,9 +64,11 @@ bool Modal::eventFilter(QObject* watched, QEvent* event) {
 
 void Modal::check() {
     m_checkQueued = false;
-    if (m_levels.empty()) return;
+    if (m_levels.empty())
+        return;
     Level& top = m_levels.back();
-    if (!top.window || !top.window->isVisible()) top.loop->quit();
+    if (!top.window || !top.window->isVisible())
+        top.loop->quit();
 }
 
 }  // namespace vs

@@ -11,9 +11,15 @@
 namespace vs::num {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool isSkippedBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool isSkippedBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Converts an ASCII decimal literal without grouping; nullopt when it does not
 // fit a double. Underflow reads as 0, as a tiny number is no failure.
@@ -30,10 +36,12 @@ std::optional<double> parseLiteral(const std::string& s) {
     if (ec == std::errc::result_out_of_range) {
         // Tell underflow from overflow by the exponent's sign.
         const auto e = s.find_first_of("eE");
-        if (e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-') return negative ? -0.0 : 0.0;
+        if (e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-')
+            return negative ? -0.0 : 0.0;
         return std::nullopt;
     }
-    if (ec != std::errc() || ptr != last || !std::isfinite(v)) return std::nullopt;
+    if (ec != std::errc() || ptr != last || !std::isfinite(v))
+        return std::nullopt;
     return negative ? -v : v;
 }
 
@@ -65,13 +73,15 @@ double leadingNumber(const QString& text) {
             break;
         }
     }
-    if (!digits) return 0.0;
+    if (!digits)
+        return 0.0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         // An exponent counts only when digits follow it.
         int j = i + 1;
         std::string exp = "e";
         while (j < n && isSkippedBlank(text[j])) ++j;
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exp.push_back(char(text[j++].unicode()));
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exp.push_back(char(text[j++].unicode()));
         bool expDigits = false;
         for (; j < n; ++j) {
             if (isDigit(text[j])) {
@@ -81,7 +91,8 @@ double leadingNumber(const QString& text) {
                 break;
             }
         }
-        if (expDigits) lit += exp;
+        if (expDigits)
+            lit += exp;
     }
     return parseLiteral(lit).value_or(0.0);
 }
@@ -93,7 +104,8 @@ std::optional<double> tryStrictNumber(const QString& text) {
     while (e > b && isBlank(text[e - 1])) --e;
     std::string lit;
     int i = b;
-    if (i < e && (text[i] == u'+' || text[i] == u'-')) lit.push_back(char(text[i++].unicode()));
+    if (i < e && (text[i] == u'+' || text[i] == u'-'))
+        lit.push_back(char(text[i++].unicode()));
     bool digits = false;
     // Integer part: grouping commas only between digits.
     while (i < e) {
@@ -114,31 +126,37 @@ std::optional<double> tryStrictNumber(const QString& text) {
             digits = true;
         }
     }
-    if (!digits) return std::nullopt;
+    if (!digits)
+        return std::nullopt;
     if (i < e && (text[i] == u'e' || text[i] == u'E')) {
         lit.push_back('e');
         ++i;
-        if (i < e && (text[i] == u'+' || text[i] == u'-')) lit.push_back(char(text[i++].unicode()));
+        if (i < e && (text[i] == u'+' || text[i] == u'-'))
+            lit.push_back(char(text[i++].unicode()));
         bool expDigits = false;
         while (i < e && isDigit(text[i])) {
             lit.push_back(char(text[i++].unicode()));
             expDigits = true;
         }
-        if (!expDigits) return std::nullopt;
+        if (!expDigits)
+            return std::nullopt;
     }
-    if (i != e) return std::nullopt;
+    if (i != e)
+        return std::nullopt;
     return parseLiteral(lit);
 }
 
 double strictNumber(const QString& text) {
-    if (auto v = tryStrictNumber(text)) return *v;
+    if (auto v = tryStrictNumber(text))
+        return *v;
     throw ConversionError("Type mismatch: \"" + text.toStdString() + "\" is no number");
 }
 
 namespace {
 template <class Int>
 Int toWhole(double value) {
-    if (!std::isfinite(value)) throw OverflowError("Overflow");
+    if (!std::isfinite(value))
+        throw OverflowError("Overflow");
     const double r = std::nearbyint(value);
     if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
         throw OverflowError("Overflow");
@@ -146,19 +164,27 @@ Int toWhole(double value) {
 }
 }  // namespace
 
-std::int16_t toInt16(double value) { return toWhole<std::int16_t>(value); }
-std::int32_t toInt32(double value) { return toWhole<std::int32_t>(value); }
+std::int16_t toInt16(double value) {
+    return toWhole<std::int16_t>(value);
+}
+std::int32_t toInt32(double value) {
+    return toWhole<std::int32_t>(value);
+}
 
 double checkFinite(double value) {
-    if (!std::isfinite(value)) throw NotFiniteError("Overflow");
+    if (!std::isfinite(value))
+        throw NotFiniteError("Overflow");
     return value;
 }
 
-QString plainText(std::int64_t value) { return QString::number(value); }
+QString plainText(std::int64_t value) {
+    return QString::number(value);
+}
 
 QString plainText(double value) {
     checkFinite(value);
-    if (value == 0) return QStringLiteral("0");
+    if (value == 0)
+        return QStringLiteral("0");
     char buf[64];
     // 15 significant digits: one before the point and 14 after.
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
@@ -182,7 +208,8 @@ QString plainText(double value) {
     } else {
         out = "0." + std::string(-exp - 1, '0') + digits;
     }
-    if (negative) out.insert(0, 1, '-');
+    if (negative)
+        out.insert(0, 1, '-');
     return QString::fromStdString(out);
 }
 
@@ -192,7 +219,8 @@ NumberPattern NumberPattern::parse(const QString& pattern) {
     p.grouping = pattern.left(point < 0 ? pattern.size() : point).contains(u',');
     if (point >= 0) {
         for (int i = point + 1; i < pattern.size(); ++i)
-            if (pattern[i] == u'#' || pattern[i] == u'0') ++p.decimals;
+            if (pattern[i] == u'#' || pattern[i] == u'0')
+                ++p.decimals;
     }
     return p;
 }
@@ -231,20 +259,25 @@ QString formatNumber(double value, const QString& pattern) {
     }
     while (!fp.empty() && fp.back() == '0') fp.pop_back();
     ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
-    if (ip.empty()) ip = "0";
+    if (ip.empty())
+        ip = "0";
     if (p.grouping) {
         for (int k = int(ip.size()) - 3; k > 0; k -= 3) ip.insert(k, 1, ',');
     }
     std::string out = ip;
-    if (!fp.empty()) out += "." + fp;
-    if (value < 0 && out != "0") out.insert(0, 1, '-');
+    if (!fp.empty())
+        out += "." + fp;
+    if (value < 0 && out != "0")
+        out.insert(0, 1, '-');
     return QString::fromStdString(out);
 }
 
 QString formatText(const QString& content, const QString& pattern) {
-    if (pattern.isEmpty()) return content;
+    if (pattern.isEmpty())
+        return content;
     const auto v = tryStrictNumber(content);
-    if (!v) return content;
+    if (!v)
+        return content;
     return formatNumber(*v, pattern);
 }
 
@@ -256,14 +289,16 @@ QString priceCharacters(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (isPriceCharacter(c)) out += c;
+        if (isPriceCharacter(c))
+            out += c;
     return out;
 }
 
 QString priceFormatPattern(int digits) {
     VS_REQUIRE(digits >= 0 && digits <= 4, "digits after the point must be 0 to 4");
     QString p = QStringLiteral("###,###,###");
-    if (digits > 0) p += u'.' + QString(digits, u'#');
+    if (digits > 0)
+        p += u'.' + QString(digits, u'#');
     return p;
 }
 

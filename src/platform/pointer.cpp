@@ -6,7 +6,8 @@
 namespace vs {
 
 void MousePointer::setBusy() {
-    if (!isBusy()) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (!isBusy())
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 void MousePointer::setNormal() {

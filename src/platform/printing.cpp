@@ -15,20 +15,26 @@ Printing::PrinterFactory& factory() {
 
 std::unique_ptr<QPrinter> defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
+    if (info.isNull())
+        return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 }  // namespace
 
-void Printing::setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
+void Printing::setPrinterFactory(PrinterFactory f) {
+    factory() = std::move(f);
+}
 
 bool Printing::printWidget(QWidget* widget) {
-    if (!widget) return false;
+    if (!widget)
+        return false;
     std::unique_ptr<QPrinter> printer = factory() ? factory()() : defaultPrinter();
-    if (!printer) return false;
+    if (!printer)
+        return false;
     const QPixmap image = widget->grab();
     QPainter painter;
-    if (!painter.begin(printer.get())) return false;
+    if (!painter.begin(printer.get()))
+        return false;
     const QRect page = painter.viewport();
     QSize size = image.size();
     size.scale(page.size(), Qt::KeepAspectRatio);

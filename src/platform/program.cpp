@@ -13,7 +13,11 @@ void endProgram() {
     QCoreApplication::exit(0);
 }
 
-bool endRequested() { return g_ending; }
-void resetEndRequest() { g_ending = false; }
+bool endRequested() {
+    return g_ending;
+}
+void resetEndRequest() {
+    g_ending = false;
+}
 
 }  // namespace vs

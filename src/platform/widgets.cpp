@@ -11,7 +11,8 @@ namespace vs {
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -24,13 +25,18 @@ class DefaultButtonFilter : public QObject {
 public:
     DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress)
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target = focused && focused->window() == m_button->window() ? focused : m_button.data();
-        if (!target || !target->isEnabled() || !target->isVisible()) return false;
+        QPushButton* target =
+            focused && focused->window() == m_button->window() ? focused : m_button.data();
+        if (!target || !target->isEnabled() || !target->isVisible())
+            return false;
         target->click();
         return true;
     }
@@ -43,7 +49,8 @@ class FocusFilter : public QObject {
 public:
     FocusFilter(QWidget* w, std::function<void()> h) : QObject(w), m_handler(std::move(h)) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) m_handler();
+        if (event->type() == QEvent::FocusIn)
+            m_handler();
         return false;
     }
 

@@ -15,11 +15,17 @@ QHash<QString, WindowRegistry::Accessor>& accessors() {
 }
 }  // namespace
 
-void detail::track(QWidget* w) { tracked().append(w); }
+void detail::track(QWidget* w) {
+    tracked().append(w);
+}
 
-void WindowRegistry::add(const QString& name, Accessor touch) { accessors().insert(name, std::move(touch)); }
+void WindowRegistry::add(const QString& name, Accessor touch) {
+    accessors().insert(name, std::move(touch));
+}
 
-bool WindowRegistry::knows(const QString& name) { return accessors().contains(name); }
+bool WindowRegistry::knows(const QString& name) {
+    return accessors().contains(name);
+}
 
 QWidget* WindowRegistry::touch(const QString& name) {
     auto it = accessors().constFind(name);

@@ -1,7 +1,7 @@
 #include "shell/about.h"
 
-#include "platform/fonts.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
@@ -19,7 +19,6 @@ namespace vs {
 
 namespace {
 constexpr auto kTitle = "Valsorin";
-
 
 QLabel* transparentLabel(QWidget* parent, const char* name, double left, double top, double width,
                          double height) {

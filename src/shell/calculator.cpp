@@ -1,7 +1,7 @@
 #include "shell/calculator.h"
 
-#include "platform/fonts.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"

@@ -1,10 +1,10 @@
 #include "shell/country.h"
 
-#include "platform/fonts.h"
 #include "platform/boundrecords.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
 #include "platform/printing.h"
@@ -174,7 +174,6 @@ private:
 
 namespace {
 const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
-
 
 // The label places of the three tabs inside the strip, in twips.
 constexpr std::array<std::array<int, 4>, 3> kTabPlaces{

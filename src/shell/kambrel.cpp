@@ -1,8 +1,8 @@
 #include "shell/kambrel.h"
 
-#include "platform/fonts.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/numbers.h"
@@ -40,7 +40,6 @@ constexpr float kFrameHeight = 740;
 // The two side borders of the frame.
 constexpr float kFrameWidth = 120;
 
-
 struct ButtonSpec {
     const char* name;
     const char* caption;
@@ -51,11 +50,16 @@ struct ButtonSpec {
 
 // The navigation buttons, 1335 x 375 twips each.
 constexpr ButtonSpec kButtons[] = {
-    {"fundamental", "F&undamental", 360, 1440, false}, {"RST", "Rese&t", 1800, 1440, true},
-    {"tech", "&Technical", 360, 1920, false},          {"CountryDt", "&Country", 1800, 1920, true},
-    {"trend", "Tre&nd", 360, 2400, false},             {"Calc", "Ca&lculator", 1800, 2400, true},
-    {"econ", "&Economic", 360, 2880, false},           {"Sum", "&Summary", 1800, 2880, true},
-    {"Exitbtn", "E&xit", 360, 3360, true},             {"Prnt", "&Print", 1800, 3360, true},
+    {"fundamental", "F&undamental", 360, 1440, false},
+    {"RST", "Rese&t", 1800, 1440, true},
+    {"tech", "&Technical", 360, 1920, false},
+    {"CountryDt", "&Country", 1800, 1920, true},
+    {"trend", "Tre&nd", 360, 2400, false},
+    {"Calc", "Ca&lculator", 1800, 2400, true},
+    {"econ", "&Economic", 360, 2880, false},
+    {"Sum", "&Summary", 1800, 2880, true},
+    {"Exitbtn", "E&xit", 360, 3360, true},
+    {"Prnt", "&Print", 1800, 3360, true},
 };
 
 // What a button shows when nothing else handles it: the window it opens.
@@ -65,9 +69,14 @@ struct Navigation {
     bool modal;
 };
 constexpr Navigation kNavigation[] = {
-    {"CountryDt", "Country", true}, {"fundamental", "Fundform", true}, {"tech", "Techniform", true},
-    {"trend", "TrendForm", true},   {"econ", "EconForm", true},        {"Calc", "Calculator", true},
-    {"LoadHistory", "HistoryForm", false}, {"About", "frmAbout", true},
+    {"CountryDt", "Country", true},
+    {"fundamental", "Fundform", true},
+    {"tech", "Techniform", true},
+    {"trend", "TrendForm", true},
+    {"econ", "EconForm", true},
+    {"Calc", "Calculator", true},
+    {"LoadHistory", "HistoryForm", false},
+    {"About", "frmAbout", true},
 };
 
 // Focus hints written into the status line.
@@ -76,11 +85,11 @@ struct Hint {
     const char* text;
 };
 constexpr Hint kHints[] = {
-    {"CountryDt", "Country Data"},          {"fundamental", "Fundamental Analysis"},
-    {"tech", "Technical Analysis"},         {"trend", "Trend Analysis"},
-    {"econ", "Economical Analysis"},        {"Combo1", "Country to Analysis"},
-    {"Combo2", "Rival Country"},            {"OKbtn", "Click to conform"},
-    {"RST", "Reset last Analysis"},         {"Sum", "Summary"},
+    {"CountryDt", "Country Data"},   {"fundamental", "Fundamental Analysis"},
+    {"tech", "Technical Analysis"},  {"trend", "Trend Analysis"},
+    {"econ", "Economical Analysis"}, {"Combo1", "Country to Analysis"},
+    {"Combo2", "Rival Country"},     {"OKbtn", "Click to conform"},
+    {"RST", "Reset last Analysis"},  {"Sum", "Summary"},
 };
 
 bool isDigitAnswer(const QString& s) {
@@ -92,17 +101,20 @@ KambrelLayout KambrelLayout::compute(float W, float H) {
     KambrelLayout l;
     l.backgroundWidth = W;
     l.backgroundHeight = H;
-    if (H < 0 || W < 0) return l;
+    if (H < 0 || W < 0)
+        return l;
     l.steps = 1;
     l.imageHeight = (H - kFrameHeight) / 2.0f - 200.0f;
     l.imageWidth = W - 100.0f - 3540.0f;
-    if (l.imageHeight < 0 || l.imageWidth < 0) return l;
+    if (l.imageHeight < 0 || l.imageWidth < 0)
+        return l;
     // Steps 2 to 5 (both pictures and their picker buttons) follow from the
     // first picture's size and cannot fail once it is valid.
     l.image2Top = l.imageHeight + 280.0f;
     l.steps = 5;
     l.displayHeight = H - kFrameHeight - 4920.0f;
-    if (l.displayHeight < 0) return l;
+    if (l.displayHeight < 0)
+        return l;
     l.steps = 6;
     return l;
 }
@@ -131,24 +143,32 @@ void Kambrel::buildMenus() {
         bool enabled;
     };
     const Item items[] = {
-        {"Filemnu(0)", "&New", "Ctrl+F", true},       {"Filemnu(1)", "&Open", "Ctrl+I", true},
-        {"Filemnu(2)", "&Save", "Ctrl+K", false},     {"Filemnu(3)", "Save &As", "Ctrl+R", false},
-        {"SaveHistory", "Save to History Database", "", false}, {"Separator1", nullptr, "", true},
-        {"DeleteFile", "&Delete", "", true},          {"Separator3", nullptr, "", true},
+        {"Filemnu(0)", "&New", "Ctrl+F", true},
+        {"Filemnu(1)", "&Open", "Ctrl+I", true},
+        {"Filemnu(2)", "&Save", "Ctrl+K", false},
+        {"Filemnu(3)", "Save &As", "Ctrl+R", false},
+        {"SaveHistory", "Save to History Database", "", false},
+        {"Separator1", nullptr, "", true},
+        {"DeleteFile", "&Delete", "", true},
+        {"Separator3", nullptr, "", true},
         {"file_exit", "&Exit", "", true},
     };
     for (const Item& it : items) {
-        QAction* a = it.caption ? file->addAction(QString::fromLatin1(it.caption)) : file->addSeparator();
+        QAction* a =
+            it.caption ? file->addAction(QString::fromLatin1(it.caption)) : file->addSeparator();
         a->setObjectName(QString::fromLatin1(it.name));
         a->setEnabled(it.enabled);
-        if (*it.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
+        if (*it.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
         const QString name = QString::fromLatin1(it.name);
-        if (name == u"file_exit") connect(a, &QAction::triggered, this, &Kambrel::exitClick);
-        else if (it.caption) connect(a, &QAction::triggered, this, [this, name] { runHandler(name); });
+        if (name == u"file_exit")
+            connect(a, &QAction::triggered, this, &Kambrel::exitClick);
+        else if (it.caption)
+            connect(a, &QAction::triggered, this, [this, name] { runHandler(name); });
     }
     for (const char* name : {"LoadHistory", "About"}) {
         const QString caption = QString::fromLatin1(name) == u"About" ? QStringLiteral("&About...")
-                                                                       : QStringLiteral("&History");
+                                                                      : QStringLiteral("&History");
         QAction* a = menuBar()->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         const QString n = QString::fromLatin1(name);
@@ -214,8 +234,8 @@ void Kambrel::buildControls() {
     connect(m_prize, &MaskedEdit::changed, this, &Kambrel::prizeChanged);
     connect(m_prize, &MaskedEdit::keyPressed, this, &Kambrel::prizeKeyPress);
     onFocusIn(m_prize, [this] {
-        setStatus(QStringLiteral("Please type the price ") + m_cur2->text() + QStringLiteral(" / ") +
-                  m_cur1->text());
+        setStatus(QStringLiteral("Please type the price ") + m_cur2->text() +
+                  QStringLiteral(" / ") + m_cur1->text());
     });
 
     auto push = [&](const char* name, const char* caption, int left, int top, int w, bool enabled) {
@@ -232,13 +252,18 @@ void Kambrel::buildControls() {
     for (const ButtonSpec& s : kButtons) {
         QPushButton* b = push(s.name, s.caption, s.left, s.top, 1335, s.enabled);
         const QString name = QString::fromLatin1(s.name);
-        if (name == u"Exitbtn") connect(b, &QPushButton::clicked, this, &Kambrel::exitClick);
-        else if (name == u"Prnt") connect(b, &QPushButton::clicked, this, &Kambrel::printClick);
-        else if (name == u"Sum") connect(b, &QPushButton::clicked, this, [this] { summaryButtonClick(*this); });
-        else connect(b, &QPushButton::clicked, this, [this, name] { runHandler(name); });
+        if (name == u"Exitbtn")
+            connect(b, &QPushButton::clicked, this, &Kambrel::exitClick);
+        else if (name == u"Prnt")
+            connect(b, &QPushButton::clicked, this, &Kambrel::printClick);
+        else if (name == u"Sum")
+            connect(b, &QPushButton::clicked, this, [this] { summaryButtonClick(*this); });
+        else
+            connect(b, &QPushButton::clicked, this, [this, name] { runHandler(name); });
     }
 
-    auto label = [&](const char* name, const QString& text, int left, int top, int w, int h, bool bordered) {
+    auto label = [&](const char* name, const QString& text, int left, int top, int w, int h,
+                     bool bordered) {
         auto* l = new QLabel(text, m_surface);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(designFont(8.25, true));
@@ -258,7 +283,8 @@ void Kambrel::buildControls() {
     m_display->setWordWrap(true);
     m_display->setFont(designFont(8.25));
 
-    auto image = [&](const char* name, const char* picker, int top, QLabel*& img, QToolButton*& btn) {
+    auto image = [&](const char* name, const char* picker, int top, QLabel*& img,
+                     QToolButton*& btn) {
         img = new QLabel(m_surface);
         img->setObjectName(QString::fromLatin1(name));
         img->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -296,14 +322,19 @@ void Kambrel::load() {
     // The analysis windows of later subsystems fill their lists here when
     // they are registered: the fundamental catalogue, the first periods.
     for (const char* name : {"Fundform", "Techniform", "TrendForm"}) {
-        if (WindowRegistry::knows(QString::fromLatin1(name))) WindowRegistry::touch(QString::fromLatin1(name));
+        if (WindowRegistry::knows(QString::fromLatin1(name)))
+            WindowRegistry::touch(QString::fromLatin1(name));
     }
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
 }
 
-QLabel* Kambrel::cur1() const { return m_cur1; }
-QLabel* Kambrel::cur2() const { return m_cur2; }
+QLabel* Kambrel::cur1() const {
+    return m_cur1;
+}
+QLabel* Kambrel::cur2() const {
+    return m_cur2;
+}
 
 QPushButton* Kambrel::button(const char* objectName) const {
     return m_surface->findChild<QPushButton*>(QString::fromLatin1(objectName));
@@ -313,9 +344,15 @@ QAction* Kambrel::action(const char* objectName) const {
     return findChild<QAction*>(QString::fromLatin1(objectName));
 }
 
-void Kambrel::setStatus(const QString& text) { m_display->setText(text); }
-QString Kambrel::status() const { return m_display->text(); }
-QString Kambrel::priceFormat() const { return m_prize->format(); }
+void Kambrel::setStatus(const QString& text) {
+    m_display->setText(text);
+}
+QString Kambrel::status() const {
+    return m_display->text();
+}
+QString Kambrel::priceFormat() const {
+    return m_prize->format();
+}
 
 void Kambrel::setHandler(const QString& controlName, Handler handler) {
     m_handlers.insert(controlName, std::move(handler));
@@ -327,12 +364,15 @@ void Kambrel::runHandler(const QString& name) {
         return;
     }
     for (const Navigation& n : kNavigation) {
-        if (name != QLatin1String(n.control)) continue;
+        if (name != QLatin1String(n.control))
+            continue;
         const QString window = QString::fromLatin1(n.window);
         // A window that no library has registered yet does not exist.
-        if (!WindowRegistry::knows(window)) return;
+        if (!WindowRegistry::knows(window))
+            return;
         QWidget* w = WindowRegistry::touch(window);
-        if (!w) return;
+        if (!w)
+            return;
         if (n.modal) {
             Modal::showModal(w);
         } else {
@@ -349,14 +389,17 @@ void Kambrel::relayout() {
     const float W = float(pixelsToTwips(m_surface->width())) + kFrameWidth;
     const float H = float(pixelsToTwips(m_surface->height())) + kFrameHeight;
     const KambrelLayout l = KambrelLayout::compute(W, H);
-    if (l.steps < 1) return;
+    if (l.steps < 1)
+        return;
     placeTwips(m_background, 0, 120, l.backgroundWidth, l.backgroundHeight);
-    if (l.steps < 5) return;
+    if (l.steps < 5)
+        return;
     placeTwips(m_image1, 3480, l.imageTop, l.imageWidth, l.imageHeight);
     placeTwips(m_colay1, 3480, l.imageTop, 255, 255);
     placeTwips(m_image2, 3480, l.image2Top, l.imageWidth, l.imageHeight);
     placeTwips(m_colay2, 3480, l.image2Top, 255, 255);
-    if (l.steps < 6) return;
+    if (l.steps < 6)
+        return;
     placeTwips(m_display, 120, 4800, 3255, l.displayHeight);
 }
 
@@ -371,7 +414,8 @@ bool Kambrel::eventFilter(QObject* watched, QEvent* event) {
         QApplication::beep();
         return true;
     }
-    if (watched == m_surface && event->type() == QEvent::Resize) relayout();
+    if (watched == m_surface && event->type() == QEvent::Resize)
+        relayout();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -387,16 +431,22 @@ void Kambrel::tick() {
 
 void Kambrel::currencycode1() {
     const QString code = currencyCode(m_combo1->currentText());
-    if (!code.isNull()) m_cur1->setText(code);
+    if (!code.isNull())
+        m_cur1->setText(code);
 }
 
 void Kambrel::currencycode2() {
     const QString code = currencyCode(m_combo2->currentText());
-    if (!code.isNull()) m_cur2->setText(code);
+    if (!code.isNull())
+        m_cur2->setText(code);
 }
 
-void Kambrel::combo1Click() { chooseFlow(1); }
-void Kambrel::combo2Click() { chooseFlow(2); }
+void Kambrel::combo1Click() {
+    chooseFlow(1);
+}
+void Kambrel::combo2Click() {
+    chooseFlow(2);
+}
 
 bool Kambrel::analysisUnderWay() const {
     // Both lists test the first country, as the original did.
@@ -423,13 +473,15 @@ void Kambrel::putBackCountry(int which) {
 
 void Kambrel::chooseFlow(int which) {
     QComboBox* own = which == 1 ? m_combo1 : m_combo2;
-    if (own->currentIndex() < 0) return;  // a list being cleared
+    if (own->currentIndex() < 0)
+        return;  // a list being cleared
     auto lookup = [&] { which == 1 ? currencycode1() : currencycode2(); };
 
     MousePointer::setNormal();
     if (analysisUnderWay()) {
-        const Answer a = message(QStringLiteral("Change country will reset last analyseis, continue?"),
-                                 Icon::Question, Buttons::YesNo);
+        const Answer a =
+            message(QStringLiteral("Change country will reset last analyseis, continue?"),
+                    Icon::Question, Buttons::YesNo);
         if (a != Answer::Yes) {
             // Put the remembered country back without running the flow again:
             // it would ask the same question a second time.
@@ -484,7 +536,8 @@ void Kambrel::chooseFlow(int which) {
     if (QWidget* fund = WindowRegistry::knows(QStringLiteral("Fundform"))
                             ? WindowRegistry::touch(QStringLiteral("Fundform"))
                             : nullptr) {
-        const QString control = which == 1 ? QStringLiteral("Comfund1") : QStringLiteral("Comfund2");
+        const QString control =
+            which == 1 ? QStringLiteral("Comfund1") : QStringLiteral("Comfund2");
         if (auto* c = fund->findChild<QWidget*>(control))
             c->setProperty("text", own->currentText() + QStringLiteral(" Fundamental"));
     }
@@ -492,15 +545,16 @@ void Kambrel::chooseFlow(int which) {
 }
 
 void Kambrel::setPairCaption(const QString& separator) {
-    setWindowTitle(QStringLiteral("Valsorin Analysis ") + m_fileName + QStringLiteral(" (") + m_cur1->text() +
-                   separator + m_cur2->text() + QStringLiteral(")"));
+    setWindowTitle(QStringLiteral("Valsorin Analysis ") + m_fileName + QStringLiteral(" (") +
+                   m_cur1->text() + separator + m_cur2->text() + QStringLiteral(")"));
 }
 
 void Kambrel::resetanalysis() {
     MousePointer::setBusy();
     setWindowTitle(QStringLiteral("Valsorin"));
     m_prize->clear();
-    for (const char* name : {"fundamental", "tech", "econ", "trend", "Sum"}) button(name)->setEnabled(false);
+    for (const char* name : {"fundamental", "tech", "econ", "trend", "Sum"})
+        button(name)->setEnabled(false);
     m_fileName.clear();
     // The analysis stores and the analysis and result windows.
     runHandler(QStringLiteral("commonreset"));
@@ -511,16 +565,21 @@ void Kambrel::resetanalysis() {
 
 // --- Digits and price -----------------------------------------------------------
 
-void Kambrel::askdigits1() { askDigits(1); }
-void Kambrel::askdigits2() { askDigits(2); }
+void Kambrel::askdigits1() {
+    askDigits(1);
+}
+void Kambrel::askdigits2() {
+    askDigits(2);
+}
 
 void Kambrel::askDigits(int which) {
     for (;;) {
         MousePointer::setNormal();
         const QString prompt =
-            QStringLiteral("Please type the number of digit behind period of the ") + m_cur1->text() +
-            QStringLiteral("/") + m_cur2->text() + QStringLiteral(" Price.") + crlf() +
-            QStringLiteral("Exp : 1 USD=122.45 JPY ") + crlf() + QStringLiteral("Digit = 2") + crlf() +
+            QStringLiteral("Please type the number of digit behind period of the ") +
+            m_cur1->text() + QStringLiteral("/") + m_cur2->text() + QStringLiteral(" Price.") +
+            crlf() + QStringLiteral("Exp : 1 USD=122.45 JPY ") + crlf() +
+            QStringLiteral("Digit = 2") + crlf() +
             QStringLiteral("COUTION! There was wrong calculated when you enter wrong number.");
         m_digitCount = inputBox(prompt, QStringLiteral(" Number of Digit"), QString());
         if (isDigitAnswer(m_digitCount)) {
@@ -534,7 +593,8 @@ void Kambrel::askDigits(int which) {
             ++m_validDigitAnswers;
             return;
         }
-        if (m_digitCount.isEmpty()) break;
+        if (m_digitCount.isEmpty())
+            break;
         message(QStringLiteral("Error , the value between 0 to 4"), Icon::Exclamation, Buttons::Ok,
                 QStringLiteral("ERROR"));
         m_prize->setEnabled(false);
@@ -545,7 +605,8 @@ void Kambrel::askDigits(int which) {
     QComboBox* combo = which == 1 ? m_combo1 : m_combo2;
     const int remembered = which == 1 ? m_okIndex1 : m_okIndex2;
     combo->setCurrentIndex(remembered != 0 && remembered < combo->count() ? remembered : 0);
-    if (m_validDigitAnswers != answersBefore) return;
+    if (m_validDigitAnswers != answersBefore)
+        return;
     QPushButton* ok = button("OKbtn");
     if (!m_prize->value().isEmpty()) {
         m_prize->setEnabled(true);
@@ -562,14 +623,16 @@ void Kambrel::prizeChanged() {
     if (num::leadingNumber(m_prize->value()) > 0) {
         button("OKbtn")->setEnabled(true);
     } else {
-        for (const char* name : {"OKbtn", "fundamental", "tech", "trend", "econ"}) button(name)->setEnabled(false);
+        for (const char* name : {"OKbtn", "fundamental", "tech", "trend", "econ"})
+            button(name)->setEnabled(false);
     }
 }
 
 void Kambrel::prizeKeyPress() {
     if (num::leadingNumber(m_prize->value()) > 0) {
         button("OKbtn")->setEnabled(true);
-        for (const char* name : {"fundamental", "tech", "trend", "econ"}) button(name)->setEnabled(false);
+        for (const char* name : {"fundamental", "tech", "trend", "econ"})
+            button(name)->setEnabled(false);
     } else {
         button("OKbtn")->setEnabled(false);
     }
@@ -610,21 +673,25 @@ void Kambrel::fillCountryLists(const QStringList& names) {
         m_combo1->setCurrentIndex(i1 < 0 ? -1 : i1 + 1);
         m_combo2->setCurrentIndex(i2 < 0 ? -1 : i2 + 1);
     }
-    if (m_combo1->currentIndex() < 0) m_cur1->clear();
-    if (m_combo2->currentIndex() < 0 && !chosen2.isEmpty()) m_cur2->clear();
+    if (m_combo1->currentIndex() < 0)
+        m_cur1->clear();
+    if (m_combo2->currentIndex() < 0 && !chosen2.isEmpty())
+        m_cur2->clear();
 }
 
 // --- Pictures and printing -----------------------------------------------------------
 
 bool Kambrel::loadPicture(int which, const QString& path) {
     QPixmap pic;
-    if (!pic.load(path)) return false;
+    if (!pic.load(path))
+        return false;
     (which == 1 ? m_image1 : m_image2)->setPixmap(pic);
     // The fundamental window shows the same picture, once it exists.
     if (WindowRegistry::knows(QStringLiteral("Fundform"))) {
         QWidget* fund = WindowRegistry::touch(QStringLiteral("Fundform"));
         const QString name = which == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2");
-        if (auto* img = fund ? fund->findChild<QLabel*>(name) : nullptr) img->setPixmap(pic);
+        if (auto* img = fund ? fund->findChild<QLabel*>(name) : nullptr)
+            img->setPixmap(pic);
     }
     return true;
 }
@@ -638,18 +705,20 @@ void Kambrel::pickPicture(int which) {
     FileRequest r;
     r.mode = FileRequest::Mode::Open;
     r.filter = QStringLiteral(
-        "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon (*.ico)|*.ico");
+        "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon "
+        "(*.ico)|*.ico");
     r.filterIndex = 2;
     const auto path = fileDialog(r);
     // A cancelled dialog leaves the pictures and the stored path alone.
-    if (!path || path->isEmpty()) return;
+    if (!path || path->isEmpty())
+        return;
     (which == 1 ? m_picturePath : m_rivalPicturePath) = *path;
     loadPicture(which, *path);
 }
 
 void Kambrel::printClick() {
-    if (message(QStringLiteral("Are you sure you want to print main Valsorin form ?"), Icon::Question,
-                Buttons::YesNo) != Answer::Yes)
+    if (message(QStringLiteral("Are you sure you want to print main Valsorin form ?"),
+                Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     if (!Printing::printWidget(this)) {
         message(QStringLiteral("The main Valsorin form could not be printed, Check your Printer."),
@@ -660,14 +729,18 @@ void Kambrel::printClick() {
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
-    if (m_combo1->currentText().isEmpty() || m_combo2->currentText().isEmpty() || m_prize->value().isEmpty()) {
+    if (m_combo1->currentText().isEmpty() || m_combo2->currentText().isEmpty() ||
+        m_prize->value().isEmpty()) {
         endProgram();
         return;
     }
-    const Answer a = message(QStringLiteral("File not save, Do you want to save ") + m_fileName + QStringLiteral(" ?"),
-                             Icon::Question, Buttons::YesNoCancel);
-    if (a == Answer::Cancel) return;
-    if (a == Answer::Yes && m_save && !m_save()) return;
+    const Answer a = message(
+        QStringLiteral("File not save, Do you want to save ") + m_fileName + QStringLiteral(" ?"),
+        Icon::Question, Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return;
+    if (a == Answer::Yes && m_save && !m_save())
+        return;
     endProgram();
 }
 

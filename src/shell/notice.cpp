@@ -20,21 +20,26 @@
 #include <QTabWidget>
 
 namespace vs {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 QString AboutFrm::noticeText() {
     const QString five(5, u' ');
     const QString ten(10, u' ');
     const QStringList lines{
-        five + QStringLiteral("This program is a linked program with microsoft excel, so you should have excel in "
+        five + QStringLiteral("This program is a linked program with microsoft excel, so you "
+                              "should have excel in "
                               "you hardisk."),
         QString(),
-        five + QStringLiteral("You must include your path the directory Microsoft Excel and add share.exe in you "
-                              "Autoexec.bat (For Win ver. 3.x) to linked comunication between Kambrel and Excel."),
+        five +
+            QStringLiteral(
+                "You must include your path the directory Microsoft Excel and add share.exe in you "
+                "Autoexec.bat (For Win ver. 3.x) to linked comunication between Kambrel and "
+                "Excel."),
         QString(),
-        five + QStringLiteral("Valsorin is a menu program to help you to calculated the moving of currency with "
-                              "menu :"),
+        five +
+            QStringLiteral(
+                "Valsorin is a menu program to help you to calculated the moving of currency with "
+                "menu :"),
         ten + QStringLiteral("Fundamental Menu"),
         ten + QStringLiteral("Technical Menu"),
         ten + QStringLiteral("Trend Menu"),
@@ -43,8 +48,9 @@ QString AboutFrm::noticeText() {
         QString(),
         five,
         QString(),
-        five + QStringLiteral("Valsorin only calculated all information you input to the menu and display the "
-                              "Analysis basicly from your information."),
+        five + QStringLiteral(
+                   "Valsorin only calculated all information you input to the menu and display the "
+                   "Analysis basicly from your information."),
         QString(),
         QStringLiteral("------END-------"),
     };
@@ -70,7 +76,8 @@ AboutFrm::AboutFrm() {
     placeTwips(title, 120, 240, 6255, 255);
 
     auto* intro = new QLabel(
-        QStringLiteral("Valsorin is menu software to analysis moving of currency of the country."), this);
+        QStringLiteral("Valsorin is menu software to analysis moving of currency of the country."),
+        this);
     intro->setObjectName(QStringLiteral("Label2"));
     intro->setFont(designFont(8.25, false));
     intro->setWordWrap(true);
@@ -118,10 +125,13 @@ AboutFrm::AboutFrm() {
     connect(refuse, &QPushButton::clicked, this, [] { endProgram(); });
 
     setDefaultButton(this, ok);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
-void AboutFrm::load() { fillLetter(); }
+void AboutFrm::load() {
+    fillLetter();
+}
 
 void AboutFrm::fillLetter() {
     DECVAL.CrLf = TaggedValue::text(crlf());
@@ -129,7 +139,8 @@ void AboutFrm::fillLetter() {
 }
 
 bool AboutFrm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) fillLetter();
+    if (e->type() == QEvent::WindowActivate)
+        fillLetter();
     return QWidget::event(e);
 }
 
@@ -139,7 +150,8 @@ void AboutFrm::closeEvent(QCloseEvent* e) {
 }
 
 void AboutFrm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return;  // no cancel button
+    if (e->key() == Qt::Key_Escape)
+        return;  // no cancel button
     QWidget::keyPressEvent(e);
 }
 

@@ -5,10 +5,10 @@
 #include "platform/pointer.h"
 #include "platform/twips.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
@@ -22,21 +22,30 @@ constexpr double kWidth = 7620;
 constexpr double kHeight = 4905;
 
 void centre(QWidget* w) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        w->move(s->availableGeometry().center() - w->rect().center());
 }
 }  // namespace
 
 void Bouncer::step(double innerWidth, double innerHeight, double sx, double sy) {
     left += vx;
     top += vy;
-    if (left < 0) vx = sx;
-    if (left + width > innerWidth) vx = -sx;
-    if (top < 0) vy = sy;
-    if (top + height > innerHeight) vy = -sy;
+    if (left < 0)
+        vx = sx;
+    if (left + width > innerWidth)
+        vx = -sx;
+    if (top < 0)
+        vy = sy;
+    if (top + height > innerHeight)
+        vy = -sy;
 }
 
-int StartUp::closeAfterMs() { return g_closeAfter; }
-void StartUp::setCloseAfterMs(int ms) { g_closeAfter = ms; }
+int StartUp::closeAfterMs() {
+    return g_closeAfter;
+}
+void StartUp::setCloseAfterMs(int ms) {
+    g_closeAfter = ms;
+}
 
 StartUp::StartUp() {
     setObjectName(QStringLiteral("StartUp"));

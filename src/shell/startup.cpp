@@ -8,13 +8,13 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "results/graphpage.h"
+#include "results/summary.h"
+#include "results/techgraph.h"
 #include "shell/about.h"
 #include "shell/calculator.h"
 #include "shell/country.h"
 #include "shell/formask.h"
-#include "results/graphpage.h"
-#include "results/summary.h"
-#include "results/techgraph.h"
 #include "shell/kambrel.h"
 #include "shell/notice.h"
 #include "shell/splash.h"
@@ -22,8 +22,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vs {
 
@@ -54,8 +54,10 @@ void locateexcel() {
         DECVAL.ExcelPath = TaggedValue::text(*path);
         return;
     }
-    message(QStringLiteral("You didn't found Microsoft Excel. This Program will not Operate Perfectly.") +
-                DECVAL.CrLf.toText() + QStringLiteral("Please Install Microsoft Excel First Then Re-run Valsorin."),
+    message(QStringLiteral(
+                "You didn't found Microsoft Excel. This Program will not Operate Perfectly.") +
+                DECVAL.CrLf.toText() +
+                QStringLiteral("Please Install Microsoft Excel First Then Re-run Valsorin."),
             Icon::Question, Buttons::Ok, QStringLiteral("Valsorin"));
 }
 
@@ -85,11 +87,14 @@ bool runStartup() {
         main.move(screen->availableGeometry().center() - main.rect().center());
     main.show();
     Modal::showModal(&window<StartUp>());
-    if (endRequested()) return false;
+    if (endRequested())
+        return false;
     Modal::showModal(&window<AboutFrm>());
-    if (endRequested()) return false;
+    if (endRequested())
+        return false;
 
-    message(QStringLiteral("Your should Locate your Microsoft Excel, or this program will not able operate perfectly"),
+    message(QStringLiteral("Your should Locate your Microsoft Excel, or this program will not able "
+                           "operate perfectly"),
             Icon::Information, Buttons::Ok, QStringLiteral("Valsorin"));
     locateexcel();
     postKeys(QStringLiteral("{Home}"));
@@ -108,7 +113,8 @@ int runProgram(QApplication& app) {
     QApplication::setQuitOnLastWindowClosed(false);
     registerWindows();
     // A refused notice ends normally; an unreadable database is a failure.
-    if (!runStartup()) return endRequested() ? 0 : 1;
+    if (!runStartup())
+        return endRequested() ? 0 : 1;
     return app.exec();
 }
 

@@ -43,6 +43,8 @@ struct Decval {
 // The one instance. Tests reset it with `DECVAL = Decval{}`.
 inline Decval DECVAL;
 
-inline QString crlf() { return QStringLiteral("\r\n"); }
+inline QString crlf() {
+    return QStringLiteral("\r\n");
+}
 
 }  // namespace vs

@@ -21,7 +21,9 @@ public:
 
     Kind kind() const { return Kind(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }
-    bool isNumber() const { return kind() == Kind::Int16 || kind() == Kind::Int32 || kind() == Kind::Double; }
+    bool isNumber() const {
+        return kind() == Kind::Int16 || kind() == Kind::Int32 || kind() == Kind::Double;
+    }
 
     // The value as a text, as the original's string conversion gives it:
     // empty for empty, the text itself, or the number's plain text.

@@ -31,7 +31,8 @@ TEST(Dates, OriginalPatternsWithLocaleNames) {
 }
 
 TEST(Dates, EnglishNamesUnderAnEnglishLocale) {
-    if (QLocale::system().language() != QLocale::English && QLocale::system().language() != QLocale::C)
+    if (QLocale::system().language() != QLocale::English &&
+        QLocale::system().language() != QLocale::C)
         GTEST_SKIP() << "system locale is not English";
     EXPECT_EQ(formatDate(QDate(2000, 11, 2), "ddd,mmm-dd-yyyy"), "Thu,Nov-02-2000");
 }

@@ -58,7 +58,8 @@ TEST_F(MaskedEditTest, ChangeFollowsProgramWritesAndTyping) {
 TEST_F(MaskedEditTest, KeyPressComesBeforeTheKeyTakesEffect) {
     box->setValue("7");
     QStringList seen;
-    QObject::connect(box, &MaskedEdit::keyPressed, [&](QChar c) { seen << box->value() + "|" + c; });
+    QObject::connect(box, &MaskedEdit::keyPressed,
+                     [&](QChar c) { seen << box->value() + "|" + c; });
     test::typeKeys(box, "8");
     QTest::keyClick(box, Qt::Key_Backspace);
     ASSERT_EQ(seen.size(), 2);

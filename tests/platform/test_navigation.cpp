@@ -37,8 +37,10 @@ TEST_F(RoundTrip, ManyRoundTripsStayInOneWait) {
             return;
         }
         ++trips;
-        if (trips % 2) handOver(&analysis, &page);
-        else handOver(&page, &analysis);
+        if (trips % 2)
+            handOver(&analysis, &page);
+        else
+            handOver(&page, &analysis);
         QTimer::singleShot(0, step);
     };
     QTimer::singleShot(0, step);

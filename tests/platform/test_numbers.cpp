@@ -15,7 +15,9 @@ struct LeadingCase {
     double expected;
 };
 
-void PrintTo(const LeadingCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const LeadingCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LeadingNumber : public ::testing::TestWithParam<LeadingCase> {};
 
@@ -24,17 +26,16 @@ TEST_P(LeadingNumber, ReadsTheLongestLeadingNumber) {
     EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LeadingNumber,
-                         ::testing::Values(LeadingCase{"  -1.5e2x", -150}, LeadingCase{"1,234.5", 1},
-                                           LeadingCase{"75%", 75}, LeadingCase{" 1 2.5", 12.5},
-                                           LeadingCase{"#DIV/0!", 0}, LeadingCase{"1e", 1},
-                                           LeadingCase{"", 0}, LeadingCase{"abc", 0},
-                                           LeadingCase{"\t\n3", 3}, LeadingCase{"+4.25", 4.25},
-                                           LeadingCase{".5", 0.5}, LeadingCase{"1.2.3", 1.2},
-                                           LeadingCase{"1e400", 0}, LeadingCase{"1e-400", 0},
-                                           LeadingCase{"nan", 0}, LeadingCase{"0x10", 0},
-                                           LeadingCase{"-", 0}, LeadingCase{"2E+3", 2000},
-                                           LeadingCase{"1.2345", 1.2345}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadingNumber,
+    ::testing::Values(LeadingCase{"  -1.5e2x", -150}, LeadingCase{"1,234.5", 1},
+                      LeadingCase{"75%", 75}, LeadingCase{" 1 2.5", 12.5},
+                      LeadingCase{"#DIV/0!", 0}, LeadingCase{"1e", 1}, LeadingCase{"", 0},
+                      LeadingCase{"abc", 0}, LeadingCase{"\t\n3", 3}, LeadingCase{"+4.25", 4.25},
+                      LeadingCase{".5", 0.5}, LeadingCase{"1.2.3", 1.2}, LeadingCase{"1e400", 0},
+                      LeadingCase{"1e-400", 0}, LeadingCase{"nan", 0}, LeadingCase{"0x10", 0},
+                      LeadingCase{"-", 0}, LeadingCase{"2E+3", 2000},
+                      LeadingCase{"1.2345", 1.2345}));
 
 struct StrictCase {
     const char* text;
@@ -42,7 +43,9 @@ struct StrictCase {
     double expected;
 };
 
-void PrintTo(const StrictCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const StrictCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class StrictNumber : public ::testing::TestWithParam<StrictCase> {};
 
@@ -111,31 +114,32 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " under " << c.pattern; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " under " << c.pattern;
+}
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumber, RendersUnderThePattern) {
     const auto& c = GetParam();
-    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)),
+              QString::fromLatin1(c.expected))
         << c.value << " under " << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatNumber,
-    ::testing::Values(FormatCase{1234.5, "###,###,###.##", "1,234.5"},
-                      FormatCase{122.456, "###,###,###.##", "122.46"},
-                      FormatCase{5, "###,###,###.##", "5"}, FormatCase{0.5, "###,###,###.##", "0.5"},
-                      FormatCase{2.675, "###,###,###.##", "2.68"},
-                      FormatCase{0, "###,###,###.####", "0"},
-                      FormatCase{1.23456, "###,###,###.####", "1.2346"},
-                      FormatCase{1234567890123.0, "###,###,###", "1,234,567,890,123"},
-                      FormatCase{999.999, "###,###,###.##", "1,000"},
-                      FormatCase{-1234.5, "###,###,###.#", "-1,234.5"},
-                      FormatCase{-0.001, "###,###,###.##", "0"},
-                      FormatCase{122.5, "0", "123"}, FormatCase{0.4, "0", "0"},
-                      FormatCase{1234.5, "0", "1235"}, FormatCase{45.678, "##.##", "45.68"},
-                      FormatCase{1234.5, "##.##", "1234.5"}, FormatCase{0.125, "###,###,###.##", "0.13"}));
+    ::testing::Values(
+        FormatCase{1234.5, "###,###,###.##", "1,234.5"},
+        FormatCase{122.456, "###,###,###.##", "122.46"}, FormatCase{5, "###,###,###.##", "5"},
+        FormatCase{0.5, "###,###,###.##", "0.5"}, FormatCase{2.675, "###,###,###.##", "2.68"},
+        FormatCase{0, "###,###,###.####", "0"}, FormatCase{1.23456, "###,###,###.####", "1.2346"},
+        FormatCase{1234567890123.0, "###,###,###", "1,234,567,890,123"},
+        FormatCase{999.999, "###,###,###.##", "1,000"},
+        FormatCase{-1234.5, "###,###,###.#", "-1,234.5"}, FormatCase{-0.001, "###,###,###.##", "0"},
+        FormatCase{122.5, "0", "123"}, FormatCase{0.4, "0", "0"}, FormatCase{1234.5, "0", "1235"},
+        FormatCase{45.678, "##.##", "45.68"}, FormatCase{1234.5, "##.##", "1234.5"},
+        FormatCase{0.125, "###,###,###.##", "0.13"}));
 
 TEST(FormatText, NoNumberIsShownUnchanged) {
     EXPECT_EQ(formatText("abc", "###,###,###.##"), "abc");

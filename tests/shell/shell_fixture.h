@@ -53,7 +53,8 @@ struct KambrelFixture : ::testing::Test {
     // Presses OK and confirms the price with three reference prices.
     void confirmPrice() {
         whenShown("FormAsk", [](QWidget* f) {
-            for (const char* box : {"LOPrice", "LCPrice", "COPrice"}) typeKeys(control<MaskedEdit>(f, box), "1");
+            for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
+                typeKeys(control<MaskedEdit>(f, box), "1");
             control<QPushButton>(f, "Yesans")->click();
         });
         k->button("OKbtn")->click();

@@ -42,7 +42,8 @@ TEST(CountrySeed, HoldsOneRowPerCountryOfTheTable) {
     }
     EXPECT_EQ(seeded.size(), 116);
     for (int i = 0; i < currencyTableSize(); ++i)
-        EXPECT_TRUE(seeded.contains(currencyTableCountry(i))) << currencyTableCountry(i).toStdString();
+        EXPECT_TRUE(seeded.contains(currencyTableCountry(i)))
+            << currencyTableCountry(i).toStdString();
 }
 
 }  // namespace

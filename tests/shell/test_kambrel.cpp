@@ -32,9 +32,10 @@ TEST_F(Choice, CompletePairAsksForDigitsAndOpensThePriceBox) {
     const auto& q = dialogs.asked()[0];
     EXPECT_EQ(q.kind, ScriptedDialogs::Kind::Input);
     EXPECT_EQ(q.title, " Number of Digit");
-    EXPECT_EQ(q.text, "Please type the number of digit behind period of the US$/JPY Price.\r\n"
-                      "Exp : 1 USD=122.45 JPY \r\nDigit = 2\r\n"
-                      "COUTION! There was wrong calculated when you enter wrong number.");
+    EXPECT_EQ(q.text,
+              "Please type the number of digit behind period of the US$/JPY Price.\r\n"
+              "Exp : 1 USD=122.45 JPY \r\nDigit = 2\r\n"
+              "COUTION! There was wrong calculated when you enter wrong number.");
     EXPECT_EQ(k->cur2()->text(), "JPY");
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
     EXPECT_EQ(k->priceFormat(), "###,###,###.##");
@@ -149,8 +150,8 @@ TEST_P(BadDigits, AreRefusedThenACancelPutsTheCountryBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BadDigits,
-                         ::testing::Values(" 2", "2 ", "2.0", "02", "5", "-1", "abc", "1e400", "nan", "0x10",
-                                           "９"));
+                         ::testing::Values(" 2", "2 ", "2.0", "02", "5", "-1", "abc", "1e400",
+                                           "nan", "0x10", "９"));
 
 TEST_F(Choice, EveryValidDigitCountSetsItsPattern) {
     const char* patterns[] = {"###,###,###", "###,###,###.#", "###,###,###.##", "###,###,###.###",
@@ -188,7 +189,9 @@ struct PriceCase {
     bool okEnabled;
 };
 
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
 
 class PriceEntry : public KambrelFixture, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -211,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PriceEntry,
 
 TEST_F(Choice, EditingAConfirmedPriceDisablesTheAnalyses) {
     pairWithPrice();
-    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"}) k->button(b)->setEnabled(true);
+    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"})
+        k->button(b)->setEnabled(true);
     typeKeys(k->prize(), "1");
     for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
     EXPECT_TRUE(enabled("Sum"));
@@ -246,8 +250,9 @@ TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
 
 TEST_F(Choice, FocusHintsAndCurrencyClicks) {
     k->button("tech")->setEnabled(true);
-    const std::pair<const char*, const char*> hints[] = {
-        {"CountryDt", "Country Data"}, {"tech", "Technical Analysis"}, {"RST", "Reset last Analysis"}};
+    const std::pair<const char*, const char*> hints[] = {{"CountryDt", "Country Data"},
+                                                         {"tech", "Technical Analysis"},
+                                                         {"RST", "Reset last Analysis"}};
     for (auto [name, text] : hints) {
         k->setStatus("x");
         k->button(name)->setFocus();
@@ -393,8 +398,9 @@ TEST_F(Choice, PicturePickersStoreThePathAndLoadWhatIsAPicture) {
     dialogs.choose(bmp);
     control<QToolButton>(k, "colay1")->click();
     const auto& q = dialogs.asked().back();
-    EXPECT_EQ(q.file.filter, "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon "
-                             "(*.ico)|*.ico");
+    EXPECT_EQ(q.file.filter,
+              "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon "
+              "(*.ico)|*.ico");
     EXPECT_EQ(q.file.filterIndex, 2);
     EXPECT_EQ(k->picturePath(), bmp);
     ASSERT_FALSE(image1->pixmap().isNull());

@@ -35,7 +35,8 @@ TEST(Bouncer, TurnsBackAtEveryEdgeAtTheBaseSpeed) {
         EXPECT_LT(b.left + b.width, 7620 + 260);
         EXPECT_GT(b.top, -200);
         EXPECT_LT(b.top + b.height, 4905 + 5300);
-        if (b.top + b.height <= 4905) EXPECT_LT(b.top + b.height, 4905 + 1);
+        if (b.top + b.height <= 4905)
+            EXPECT_LT(b.top + b.height, 4905 + 1);
     }
     EXPECT_TRUE(std::fabs(b.vx) == 150 && std::fabs(b.vy) == 160);
 }
@@ -78,8 +79,10 @@ TEST_F(Windows, NoticeShowsItsSixteenLines) {
     AboutFrm& n = window<AboutFrm>();
     const QStringList lines = AboutFrm::noticeText().split("\r\n");
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], "     This program is a linked program with microsoft excel, so you should have excel in "
-                        "you hardisk.");
+    EXPECT_EQ(
+        lines[0],
+        "     This program is a linked program with microsoft excel, so you should have excel in "
+        "you hardisk.");
     EXPECT_EQ(lines[5], "          Fundamental Menu");
     EXPECT_EQ(lines[11], "     ");
     EXPECT_EQ(lines[15], "------END-------");

@@ -11,8 +11,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
 
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -50,7 +50,8 @@ struct Startup : ::testing::Test {
     }
     static bool anyWindowVisible() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) return true;
+            if (w->isVisible())
+                return true;
         return false;
     }
 };
@@ -61,7 +62,9 @@ TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
     ASSERT_TRUE(runStartup());
     ASSERT_EQ(dialogs.asked().size(), 2u);
     const auto& locate = dialogs.asked()[0];
-    EXPECT_EQ(locate.text, "Your should Locate your Microsoft Excel, or this program will not able operate perfectly");
+    EXPECT_EQ(
+        locate.text,
+        "Your should Locate your Microsoft Excel, or this program will not able operate perfectly");
     EXPECT_EQ(locate.icon, Icon::Information);
     EXPECT_EQ(locate.title, "Valsorin");
     const auto& file = dialogs.asked()[1];
@@ -102,8 +105,9 @@ TEST_F(Startup, CancelledLocateWarnsOnceAndLeavesExcelPathEmpty) {
     ASSERT_TRUE(runStartup());
     ASSERT_EQ(dialogs.asked().size(), 3u);
     const auto& warning = dialogs.asked()[2];
-    EXPECT_EQ(warning.text, "You didn't found Microsoft Excel. This Program will not Operate Perfectly.\r\n"
-                            "Please Install Microsoft Excel First Then Re-run Valsorin.");
+    EXPECT_EQ(warning.text,
+              "You didn't found Microsoft Excel. This Program will not Operate Perfectly.\r\n"
+              "Please Install Microsoft Excel First Then Re-run Valsorin.");
     EXPECT_EQ(warning.icon, Icon::Question);
     EXPECT_TRUE(DECVAL.ExcelPath.isEmpty());
     EXPECT_EQ(window<Kambrel>().status(), "Country Data");
@@ -127,10 +131,11 @@ TEST_F(Startup, AnExistingDatabaseIsUsedAsItIs) {
         db.setDatabaseName(data.filePath("phone.db"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("CREATE TABLE PhoneList (Id INTEGER PRIMARY KEY, LastName TEXT, FirstName TEXT,"
-                           " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode TEXT,"
-                           " WorkCountry TEXT, WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT,"
-                           " HomePostalCode TEXT, HomeCountry TEXT, HomePhone TEXT, Notes TEXT)"));
+        ASSERT_TRUE(q.exec(
+            "CREATE TABLE PhoneList (Id INTEGER PRIMARY KEY, LastName TEXT, FirstName TEXT,"
+            " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode TEXT,"
+            " WorkCountry TEXT, WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT,"
+            " HomePostalCode TEXT, HomeCountry TEXT, HomePhone TEXT, Notes TEXT)"));
         ASSERT_TRUE(q.exec("INSERT INTO PhoneList (LastName, FirstName) VALUES ('Japan', 'Yen')"));
         db.close();
     }
@@ -174,8 +179,10 @@ TEST_F(Startup, MainWindowButtonsOpenTheirWindowsModally) {
             EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
             w->hide();
         });
-        if (QString(name) == "frmAbout") k.action("About")->trigger();
-        else k.button(QString(name) == "Country" ? "CountryDt" : "Calc")->click();
+        if (QString(name) == "frmAbout")
+            k.action("About")->trigger();
+        else
+            k.button(QString(name) == "Country" ? "CountryDt" : "Calc")->click();
         EXPECT_TRUE(seen) << name;
         EXPECT_EQ(Modal::depth(), 0);
     }
@@ -195,11 +202,13 @@ TEST_F(Startup, AFirstAnalysisFromStartToTheSummary) {
     k.combo2()->setCurrentIndex(k.combo2()->findText("USA"));
     typeKeys(k.prize(), "122.45");
     whenShown("FormAsk", [](QWidget* f) {
-        for (const char* box : {"LOPrice", "LCPrice", "COPrice"}) typeKeys(control<MaskedEdit>(f, box), "122.4");
+        for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
+            typeKeys(control<MaskedEdit>(f, box), "122.4");
         control<QPushButton>(f, "Yesans")->click();
     });
     k.button("OKbtn")->click();
-    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"}) EXPECT_TRUE(k.button(b)->isEnabled()) << b;
+    for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"})
+        EXPECT_TRUE(k.button(b)->isEnabled()) << b;
     EXPECT_FALSE(k.button("OKbtn")->isEnabled());
     EXPECT_EQ(DECVAL.LastOpen.toText(), "122.4");
 

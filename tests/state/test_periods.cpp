@@ -10,8 +10,8 @@ using namespace vs;
 namespace {
 
 TEST(Periods, ListTextsInOrder) {
-    const QStringList expected{"5 Minute", "15 Minute", "30 Minute", "Hourly", "Daily",
-                               "Weekly", "Monthly", "3 Monthly", "6 Monthly", "Yearly"};
+    const QStringList expected{"5 Minute", "15 Minute", "30 Minute", "Hourly",    "Daily",
+                               "Weekly",   "Monthly",   "3 Monthly", "6 Monthly", "Yearly"};
     for (int i = 0; i < kPeriodCount; ++i) EXPECT_EQ(QString(period(i).listText), expected[i]);
     EXPECT_THROW(period(10), PreconditionError);
 }
@@ -19,7 +19,8 @@ TEST(Periods, ListTextsInOrder) {
 TEST(Periods, SummaryFramesAndSlots) {
     EXPECT_STREQ(period(4).summaryFrame, "DailyPeriode");
     for (int i = 0; i < kPeriodCount; ++i) {
-        if (i != 4) EXPECT_EQ(QString(period(i).summaryFrame), QString(period(i).listText) + " Periode");
+        if (i != 4)
+            EXPECT_EQ(QString(period(i).summaryFrame), QString(period(i).listText) + " Periode");
         EXPECT_EQ(period(i).pageSlot, i);  // 5 Minute has none
     }
     EXPECT_STREQ(period(9).summaryTarget, "pryearly");

@@ -4,8 +4,12 @@
 
 namespace vs::test {
 
-ScriptedDialogs::ScriptedDialogs() { DialogService::install(this); }
-ScriptedDialogs::~ScriptedDialogs() { DialogService::install(nullptr); }
+ScriptedDialogs::ScriptedDialogs() {
+    DialogService::install(this);
+}
+ScriptedDialogs::~ScriptedDialogs() {
+    DialogService::install(nullptr);
+}
 
 ScriptedDialogs& ScriptedDialogs::answer(Answer a) {
     m_script.emplace_back(a);
@@ -43,25 +47,33 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(const QString& what) 
 Answer ScriptedDialogs::message(const MessageRequest& r) {
     m_asked.push_back({Kind::Message, r.text, r.title, r.icon, r.buttons, {}, {}});
     auto s = next(r.text);
-    if (s && std::holds_alternative<Answer>(*s)) return std::get<Answer>(*s);
-    if (s) ADD_FAILURE() << "message box got a non-button answer: " << r.text.toStdString();
+    if (s && std::holds_alternative<Answer>(*s))
+        return std::get<Answer>(*s);
+    if (s)
+        ADD_FAILURE() << "message box got a non-button answer: " << r.text.toStdString();
     return r.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 QString ScriptedDialogs::input(const InputRequest& r) {
-    m_asked.push_back({Kind::Input, r.prompt, r.title, Icon::None, Buttons::OkCancel, r.defaultText, {}});
+    m_asked.push_back(
+        {Kind::Input, r.prompt, r.title, Icon::None, Buttons::OkCancel, r.defaultText, {}});
     auto s = next(r.prompt);
-    if (s && std::holds_alternative<QString>(*s)) return std::get<QString>(*s);
-    if (s && std::holds_alternative<Answer>(*s) && std::get<Answer>(*s) == Answer::Cancel) return QString();
-    if (s) ADD_FAILURE() << "input box got a non-text answer: " << r.prompt.toStdString();
+    if (s && std::holds_alternative<QString>(*s))
+        return std::get<QString>(*s);
+    if (s && std::holds_alternative<Answer>(*s) && std::get<Answer>(*s) == Answer::Cancel)
+        return QString();
+    if (s)
+        ADD_FAILURE() << "input box got a non-text answer: " << r.prompt.toStdString();
     return QString();
 }
 
 std::optional<QString> ScriptedDialogs::file(const FileRequest& r) {
     m_asked.push_back({Kind::File, r.title, r.title, Icon::None, Buttons::OkCancel, r.fileName, r});
     auto s = next(r.title);
-    if (s && std::holds_alternative<QString>(*s)) return std::get<QString>(*s);
-    if (s && !std::holds_alternative<Cancel>(*s)) ADD_FAILURE() << "file dialog got a button answer";
+    if (s && std::holds_alternative<QString>(*s))
+        return std::get<QString>(*s);
+    if (s && !std::holds_alternative<Cancel>(*s))
+        ADD_FAILURE() << "file dialog got a button answer";
     return std::nullopt;
 }
 

@@ -34,9 +34,9 @@ public:
 
     // Scripted answers, used in order, whatever kind of dialog asks.
     ScriptedDialogs& answer(Answer a);
-    ScriptedDialogs& type(const QString& text);            // input box
-    ScriptedDialogs& choose(const QString& path);          // file dialog
-    ScriptedDialogs& cancelFile();                         // file dialog
+    ScriptedDialogs& type(const QString& text);    // input box
+    ScriptedDialogs& choose(const QString& path);  // file dialog
+    ScriptedDialogs& cancelFile();                 // file dialog
 
     const std::vector<Question>& asked() const { return m_asked; }
     QStringList texts() const;

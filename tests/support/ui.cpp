@@ -13,7 +13,8 @@ namespace vs::test {
 
 QWidget* topLevel(const QString& objectName) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == objectName) return w;
+        if (w->objectName() == objectName)
+            return w;
     return nullptr;
 }
 
@@ -41,7 +42,9 @@ void whenShown(const QString& objectName, std::function<void(QWidget*)> action, 
     QTimer::singleShot(0, *poll);
 }
 
-void soon(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+void soon(std::function<void()> action) {
+    QTimer::singleShot(0, std::move(action));
+}
 
 bool waitFor(const std::function<bool()>& cond, int timeoutMs) {
     QElapsedTimer t;
@@ -60,7 +63,8 @@ void typeKeys(QWidget* w, const QString& text) {
 
 QString grabToPng(QWidget* w, const QString& name) {
     QString dir = qEnvironmentVariable("VALSORIN_SHOTS");
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
     QDir().mkpath(dir);
     const QString path = dir + u'/' + name + QStringLiteral(".png");
     w->grab().save(path);

@@ -17,13 +17,15 @@ void failMissing(QWidget* window, const QString& objectName);
 template <class T = QWidget>
 T* control(QWidget* window, const QString& objectName) {
     T* c = window ? window->findChild<T*>(objectName) : nullptr;
-    if (!c) failMissing(window, objectName);
+    if (!c)
+        failMissing(window, objectName);
     return c;
 }
 
 // Runs action once a top-level window named objectName is visible, from the
 // event loop (so from inside a modal wait). Gives up after timeoutMs.
-void whenShown(const QString& objectName, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+void whenShown(const QString& objectName, std::function<void(QWidget*)> action,
+               int timeoutMs = 5000);
 
 // Runs action from the event loop as soon as it is entered.
 void soon(std::function<void()> action);
