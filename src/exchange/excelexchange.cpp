@@ -1,4 +1,4 @@
-#include "technical/excelexchange.h"
+#include "exchange/excelexchange.h"
 
 #include "notation/cellref.h"
 #include "notation/keys.h"
