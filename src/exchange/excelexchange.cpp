@@ -68,7 +68,8 @@ public:
         for (char c : line)
             if ((unsigned char)c < 0x20 || c == 0x7F)
                 throw ExchangeFailure{};
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        // Stateless: a sequence cut short at the line's end is an error too.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8(line);
         if (utf8.hasError())
             throw ExchangeFailure{};

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,8 @@ TEST_F(Exchange, ABoxTextLandsVerbatimWhateverItHolds) {
     Dialogs dialogs;
     const QStringList texts{QStringLiteral("{UP 4}+%FXN"),    QStringLiteral("(~^)"),
                             QStringLiteral("@Linest(B1:B3)"), QStringLiteral("=1+2"),
-                            QStringLiteral("'quoted"),        QStringLiteral("{}{{}")};
+                            QStringLiteral("'quoted"),        QStringLiteral("{}{{}"),
+                            QStringLiteral("Zürich 1,5 €")};
     SheetScript s;
     CellLinks links;
     QStringList got;
@@ -292,6 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
         FakeCase{"stops answering", ANSWER_FIRST(1) "done", 1},
         FakeCase{"answers control characters",
                  ANSWER_FIRST(1) "  [ $n -ge 2 ] && printf '\\001\\n'\ndone", 1},
+        // Bytes that are no UTF-8: a stray byte, a sequence cut short, and an
+        // overlong form of ".".
+        FakeCase{"answers a stray byte",
+                 ANSWER_FIRST(1) "  [ $n -ge 2 ] && printf '1\\3775\\n'\ndone", 1},
+        FakeCase{"answers a cut UTF-8 sequence",
+                 ANSWER_FIRST(1) "  [ $n -ge 2 ] && printf '1.5\\303\\n'\ndone", 1},
+        FakeCase{"answers an overlong UTF-8 form",
+                 ANSWER_FIRST(1) "  [ $n -ge 2 ] && printf '1\\300\\2565\\n'\ndone", 1},
         FakeCase{
             "answers twice",
             "while IFS= read -r l; do case \"$l\" in request*) printf '1.5\\n2.5\\n';; esac; done",
@@ -303,6 +313,53 @@ INSTANTIATE_TEST_SUITE_P(
                  "echo 'error: not understood' >&2\n" ANSWER_FIRST(4) "done", 4},
         FakeCase{"ends with a failure status", ANSWER_FIRST(4) "done\nexit 1", 4},
         FakeCase{"ignores the close keys", ANSWER_FIRST(4) "done\nexec sleep 30", 4}));
+
+TEST_F(Exchange, OutputThatArrivesBeforeARequestFailsTheExchange) {
+    // The stray line would pass for the second answer, and as the program
+    // leaves the second request unanswered, nothing later could tell.
+    useProgram(
+        fake(QStringLiteral("read -r l\n"
+                            "read -r l; echo 1.5; sleep 0.2; echo 7.7\n"
+                            "read -r l\n"
+                            "read -r l; echo 2.5\n"
+                            "read -r l; echo 3.5\n"
+                            "cat > /dev/null")));
+    CellLinks links = technicalLinks();
+    links[0] = {QStringLiteral("R4C3"), [this](const QString& text) {
+                    // Time for the stray line to arrive before the next request.
+                    QThread::msleep(700);
+                    boxes[0]->setValue(text);
+                }};
+    EXPECT_EQ(runFailing(technicalScript(), links, ExcelExchange::kFailureMessage),
+              Outcome::Failed);
+    EXPECT_EQ(boxTexts(), (QStringList{"1.5", "old 1", "old 2", "old 3"}));
+}
+
+TEST_F(Exchange, TheTimeLimitIsThreeSecondsUnlessATestShortensIt) {
+    // Each test runs in a process of its own: nothing has set the limit yet.
+    EXPECT_EQ(ExcelExchange::kDefaultTimeLimitMs, 3000);
+    EXPECT_EQ(ExcelExchange::timeLimitMs(), 3000);
+    ExcelExchange::setTimeLimitMs(700);
+    EXPECT_EQ(ExcelExchange::timeLimitMs(), 700);
+    ExcelExchange::setTimeLimitMs(0);
+    EXPECT_EQ(ExcelExchange::timeLimitMs(), 3000);
+    ExcelExchange::setTimeLimitMs(-5);
+    EXPECT_EQ(ExcelExchange::timeLimitMs(), 3000);
+
+    // Under the default an answer may take well over a second.
+    Dialogs dialogs;
+    useProgram(
+        fake(QStringLiteral("read -r l\n"
+                            "read -r l; sleep 1.5; echo 1.5\n"
+                            "cat > /dev/null")));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ExcelExchange::run(technicalScript(), {{QStringLiteral("R4C3"), boxes[0].get()}}),
+              Outcome::Done);
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_EQ(boxes[0]->value(), QStringLiteral("1.5"));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
 
 TEST_F(Exchange, TheCloseKeysFollowAFailure) {
     ExcelExchange::setTimeLimitMs(500);
