@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/fundamental.h"
 #include "state/taggedvalue.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ struct Decval {
     TaggedValue FileLastOpen;
     TaggedValue FileLastClose;
     TaggedValue FileCurOpen;
+
+    // --- The fundamental analysis: item records and list totals ---
+    Fundamental Fund;
 };
 
 // The one instance. Tests reset it with `DECVAL = Decval{}`.

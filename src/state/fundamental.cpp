@@ -1,0 +1,131 @@
+#include "state/fundamental.h"
+
+#include "platform/errors.h"
+
+#include <string>
+
+namespace vs {
+namespace {
+
+struct BankNames {
+    const char* bank;
+    const char* total;
+};
+
+// Indexed [side][kind].
+constexpr BankNames kNames[kFundSides][kFundKinds] = {
+    {{"GoodItems", "GoodTotal"},
+     {"BadItems", "BadTotal"},
+     {"AffairItems", "AffairTotal"},
+     {"RiskItems", "RiskTotal"}},
+    {{"RivalGoodItems", "RivalGoodTotal"},
+     {"RivalBadItems", "RivalBadTotal"},
+     {"RivalAffairItems", "RivalAffairTotal"},
+     {"RivalRiskItems", "RivalRiskTotal"}},
+};
+
+const BankNames& names(FundSide side, FundKind kind) {
+    return kNames[int(side)][int(kind)];
+}
+
+template <class Store, class Item>
+FundBankView<Item> bankOf(Store& s, FundSide side, FundKind kind) {
+    const bool first = side == FundSide::First;
+    const char* name = names(side, kind).bank;
+    switch (kind) {
+        case FundKind::Good: {
+            auto& a = first ? s.GoodItems : s.RivalGoodItems;
+            return {a.data(), int(a.size()), name};
+        }
+        case FundKind::Bad: {
+            auto& a = first ? s.BadItems : s.RivalBadItems;
+            return {a.data(), int(a.size()), name};
+        }
+        case FundKind::Affair: {
+            auto& a = first ? s.AffairItems : s.RivalAffairItems;
+            return {a.data(), int(a.size()), name};
+        }
+        case FundKind::Risk: {
+            auto& a = first ? s.RiskItems : s.RivalRiskItems;
+            return {a.data(), int(a.size()), name};
+        }
+    }
+    throw PreconditionError("Fundamental::bank: unknown list " + std::to_string(int(kind)));
+}
+
+template <class Store>
+auto& totalOf(Store& s, FundSide side, FundKind kind) {
+    const bool first = side == FundSide::First;
+    switch (kind) {
+        case FundKind::Good:
+            return first ? s.GoodTotal : s.RivalGoodTotal;
+        case FundKind::Bad:
+            return first ? s.BadTotal : s.RivalBadTotal;
+        case FundKind::Affair:
+            return first ? s.AffairTotal : s.RivalAffairTotal;
+        case FundKind::Risk:
+            return first ? s.RiskTotal : s.RivalRiskTotal;
+    }
+    throw PreconditionError("Fundamental::total: unknown list " + std::to_string(int(kind)));
+}
+
+}  // namespace
+
+void badFundEntry(const char* bank, int k, int size) {
+    throw PreconditionError(std::string(bank) + ": entry " + std::to_string(k) + " outside 0.." +
+                            std::to_string(size - 1));
+}
+
+FundBank Fundamental::bank(FundSide side, FundKind kind) {
+    return bankOf<Fundamental, FundItem>(*this, side, kind);
+}
+
+ConstFundBank Fundamental::bank(FundSide side, FundKind kind) const {
+    return bankOf<const Fundamental, const FundItem>(*this, side, kind);
+}
+
+std::int32_t& Fundamental::total(FundSide side, FundKind kind) {
+    return totalOf(*this, side, kind);
+}
+
+std::int32_t Fundamental::total(FundSide side, FundKind kind) const {
+    return totalOf(*this, side, kind);
+}
+
+bool Fundamental::operator==(const Fundamental& o) const {
+    for (FundSide side : kFundSideOrder) {
+        for (FundKind kind : kFundKindOrder) {
+            if (total(side, kind) != o.total(side, kind))
+                return false;
+            const ConstFundBank a = bank(side, kind);
+            const ConstFundBank b = o.bank(side, kind);
+            for (int k = 0; k < a.size(); ++k)
+                if (a[k] != b[k])
+                    return false;
+        }
+    }
+    return true;
+}
+
+const char* fundBankName(FundSide side, FundKind kind) {
+    return names(side, kind).bank;
+}
+
+const char* fundTotalName(FundSide side, FundKind kind) {
+    return names(side, kind).total;
+}
+
+void resetFundamental(Fundamental& store) {
+    for (FundSide side : kFundSideOrder) {
+        for (FundKind kind : kFundKindOrder) {
+            for (FundItem& item : store.bank(side, kind)) {
+                item.PctText = TaggedValue::int16(100);
+                item.PctValid = TaggedValue::int16(100);
+                item.Points = 0;
+            }
+            store.total(side, kind) = 0;
+        }
+    }
+}
+
+}  // namespace vs
