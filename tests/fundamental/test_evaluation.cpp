@@ -318,8 +318,8 @@ TEST_F(Analysis, AFailedCheckChangesNothing) {
     };
     const Case cases[] = {
         {"1.2345x", 10000, OkFailure::PriceNotNumber}, {"", 10000, OkFailure::PriceNotNumber},
-        {"50%", 100, OkFailure::PriceNotNumber},       {"1.2345x", 0, OkFailure::PriceNotNumber},
-        {"1.2345", 0, OkFailure::DigitsNotSet},
+        {"50%", 100, OkFailure::PriceNotNumber},       {"1,6", 100, OkFailure::PriceNotNumber},
+        {"1.2345x", 0, OkFailure::PriceNotNumber},     {"1.2345", 0, OkFailure::DigitsNotSet},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(checkOk(c.price, c.curfactor), c.failure) << c.price.toStdString();
