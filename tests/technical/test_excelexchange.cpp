@@ -352,6 +352,7 @@ TEST_F(Exchange, AMaskedBoxGetsItsContentAndRunsItsChangeHandler) {
     QObject::connect(boxes[0].get(), &vs::MaskedEdit::changed, [&] { ++changes; });
     EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
     EXPECT_EQ(boxes[0]->value(), QStringLiteral("1.2368"));
+    EXPECT_EQ(boxes[0]->text(), QStringLiteral("1.24"));  // shown formatted
     EXPECT_EQ(changes, 1);
 }
 
