@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 #include "shell/calculator.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QApplication>
@@ -150,12 +151,12 @@ TEST(CalculatorNumber, GeneralForm) {
 
 struct CalculatorWindow : ::testing::Test {
     ScriptedDialogs dialogs;
+    ProgramStateReset programState;
     Calculator* calc = nullptr;
     void SetUp() override {
         calc = &vs::window<Calculator>();
         calc->show();
     }
-    void TearDown() override { WindowRegistry::destroyAll(); }
     void click(const QString& name) { control<QPushButton>(calc, name)->click(); }
     QString readout() { return control<QLabel>(calc, "Readout")->text(); }
 };
