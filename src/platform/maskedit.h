@@ -21,6 +21,9 @@ public:
 
     QString value() const { return m_content; }
     void setValue(const QString& content);
+    // Empties the content as a program's write: unlike QLineEdit::clear(),
+    // it leaves no step for the user's undo to bring the old text back.
+    void clear() { setValue(QString()); }
 
     QString format() const { return m_format; }
     void setFormat(const QString& pattern);

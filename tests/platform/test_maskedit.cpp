@@ -82,6 +82,7 @@ TEST_F(MaskedEditTest, WritesToTheLineAreProgramWritesOfTheContent) {
     EXPECT_EQ(changed.count(), 1);
     box->setValue("2");
     box->clear();
+    box->undo();  // a program's clear leaves nothing to undo
     EXPECT_EQ(box->value(), "");
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(keys, 0);
