@@ -2,9 +2,9 @@
 
 #include "notation/cellref.h"
 #include "notation/keys.h"
+#include "platform/boxcontent.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/maskedit.h"
 #include "platform/pointer.h"
 #include "state/decval.h"
 
@@ -174,12 +174,8 @@ CellLink::CellLink(QString item_, QLineEdit* box) : item(std::move(item_)) {
     set = [guard](const QString& text) {
         if (!guard)
             throw Error("the box of a cell link is gone");
-        // The masked box keeps its content apart from what it shows.
-        if (auto* masked = qobject_cast<MaskedEdit*>(guard.data())) {
-            masked->setValue(text);
-        } else {
-            guard->setText(text);
-        }
+        // Its content, not what it shows: a masked box formats the answer.
+        setBoxContent(guard.data(), text);
     };
 }
 

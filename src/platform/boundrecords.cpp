@@ -1,8 +1,8 @@
 #include "platform/boundrecords.h"
 
+#include "platform/boxcontent.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/maskedit.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -276,12 +276,12 @@ void DataControl::setRecordSource(const QString& connectionName, const QString& 
 }
 
 const RecordSet& DataControl::recordset() const {
-    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    VS_REQUIRE(m_set, "the navigation bar \"" << objectName() << "\" has no record source");
     return *m_set;
 }
 
 void DataControl::refresh() {
-    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    VS_REQUIRE(m_set, "the navigation bar \"" << objectName() << "\" has no record source");
     m_set->requery();
     m_adding = false;
     reposition();
@@ -311,54 +311,43 @@ DataControl::EditMode DataControl::editMode() const {
 // ---- bound boxes
 
 QString DataControl::boxText(QWidget* box) {
-    if (auto* m = qobject_cast<MaskedEdit*>(box))
-        return m->value();
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        return e->text();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(box)) {
-        QString s = t->toPlainText();
+    QString s = boxContent(box);
+    if (qobject_cast<QPlainTextEdit*>(box))
         s.replace(u'\n', QStringLiteral("\r\n"));
-        return s;
-    }
-    return {};
+    return s;
 }
 
 void DataControl::setBoxText(QWidget* box, const QString& text) {
-    if (auto* m = qobject_cast<MaskedEdit*>(box)) {
-        m->setValue(text);
-    } else if (auto* e = qobject_cast<QLineEdit*>(box)) {
-        e->setText(text);
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(box)) {
-        QString s = text;
+    QString s = text;
+    if (qobject_cast<QPlainTextEdit*>(box))
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t->setPlainText(s);
-    }
+    setBoxContent(box, s);
 }
 
 void DataControl::bind(QWidget* box, const QString& field) {
-    VS_REQUIRE(box, "no box to bind");
-    auto* masked = qobject_cast<MaskedEdit*>(box);
-    auto* line = qobject_cast<QLineEdit*>(box);
-    auto* plain = qobject_cast<QPlainTextEdit*>(box);
-    VS_REQUIRE(line || plain, "only text boxes can be bound");
+    VS_REQUIRE(box, "no box to bind to the field " << field);
+    VS_REQUIRE(hasBoxContent(box), "the " << box->metaObject()->className() << " \""
+                                          << box->objectName() << "\" bound to the field " << field
+                                          << " has no text content");
+    const QMetaMethod changed = boxContentSignal(box);
+    VS_REQUIRE(changed.isValid(),
+               "the content of \"" << box->objectName() << "\" sends no change signal");
+    // Long texts must come back whole, not cut at the default 32767.
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setMaxLength(std::numeric_limits<int>::max());
     // Any change that is not a load is a pending change: it enters Editing
     // so that no move can write it unasked.
-    auto edited = [this] {
-        if (!m_loading)
-            enterEditing();
-    };
-    if (masked) {
-        connect(masked, &MaskedEdit::changed, this, edited);
-    } else if (line) {
-        // Long texts must come back whole, not cut at the default 32767.
-        line->setMaxLength(std::numeric_limits<int>::max());
-        connect(line, &QLineEdit::textChanged, this, edited);
-    } else {
-        connect(plain, &QPlainTextEdit::textChanged, this, edited);
-    }
+    static const QMetaMethod edited =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("boxEdited()"));
+    connect(box, changed, this, edited);
     box->installEventFilter(this);
     m_bindings.push_back({box, field, {}});
     loadBox(m_bindings.back());
+}
+
+void DataControl::boxEdited() {
+    if (!m_loading)
+        enterEditing();
 }
 
 void DataControl::loadBox(Binding& b) {
@@ -462,7 +451,7 @@ bool DataControl::validate(Action action) {
 }
 
 void DataControl::writePending() {
-    VS_REQUIRE(m_set, "the navigation bar has no record source");
+    VS_REQUIRE(m_set, "the navigation bar \"" << objectName() << "\" has no record source");
     const QHash<QString, QVariant> values = changedValues();
     if (m_adding) {
         m_set->insert(values);

@@ -149,10 +149,12 @@ public:
     void setButtons(QAbstractButton* update, QAbstractButton* addNew = nullptr,
                     QAbstractButton* remove = nullptr);
 
-    // Binds a box to a field: QLineEdit (MaskedEdit by its content) or
-    // QPlainTextEdit. It shows the current record's field at once, and a key
-    // press or an edit in it enters Editing. Multi-line boxes store their
-    // line breaks as carriage return and line feed.
+    // Binds a box to a field through the box's content (its text user
+    // property: a line box's text, a masked box's value rather than what it
+    // shows, a multi-line box's plain text). It shows the current record's
+    // field at once, and a key press or an edit in it enters Editing.
+    // Multi-line boxes store their line breaks as carriage return and line
+    // feed.
     void bind(QWidget* box, const QString& field);
 
     QString caption() const;
@@ -200,6 +202,7 @@ private:
     void moveTo(Action action, int row);
     void setState(State s);
     void loadBox(Binding& b);
+    Q_SLOT void boxEdited();
     void showFailure(const DatabaseError& e, const QString& what);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;

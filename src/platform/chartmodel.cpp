@@ -12,9 +12,11 @@ namespace {
 
 constexpr const char* kInvalid = "Invalid property value";
 
-void require(bool ok, const char* role) {
+// The chart's refusal, naming the property and the value it was given.
+void require(bool ok, const char* role, int value) {
     if (!ok)
-        throw PreconditionError(std::string(kInvalid) + " (" + role + ")");
+        throw ChartPropertyError(std::string(kInvalid) + " (" + role + " " + std::to_string(value) +
+                                 ")");
 }
 
 double finite(double value, const char* role) {
@@ -26,14 +28,14 @@ double finite(double value, const char* role) {
 }  // namespace
 
 void ChartModel::setDataReset(int value) {
-    require(value == kResetAll, "data reset");
+    require(value == kResetAll, "data reset", value);
     std::fill(m_data.begin(), m_data.end(), std::nullopt);
     std::fill(m_labels.begin(), m_labels.end(), QString());
     std::fill(m_legends.begin(), m_legends.end(), QString());
 }
 
 void ChartModel::setAuxiliary(int value) {
-    require(value == 0 || value == 1, "auxiliary flag");
+    require(value == 0 || value == 1, "auxiliary flag", value);
     m_auxiliary = value;
 }
 
@@ -52,22 +54,22 @@ void ChartModel::resize(int sets, int points) {
 }
 
 void ChartModel::setNumSets(int count) {
-    require(count >= 1 && count <= kMaxCount, "number of sets");
+    require(count >= 1 && count <= kMaxCount, "number of sets", count);
     resize(count, m_points);
 }
 
 void ChartModel::setNumPoints(int count) {
-    require(count >= 1 && count <= kMaxCount, "number of points");
+    require(count >= 1 && count <= kMaxCount, "number of points", count);
     resize(m_sets, count);
 }
 
 void ChartModel::setThisSet(int set) {
-    require(set >= 1 && set <= m_sets, "current set");
+    require(set >= 1 && set <= m_sets, "current set", set);
     m_thisSet = set;
 }
 
 void ChartModel::setThisPoint(int point) {
-    require(point >= 1 && point <= m_points, "current point");
+    require(point >= 1 && point <= m_points, "current point", point);
     m_thisPoint = point;
 }
 
@@ -123,17 +125,17 @@ void ChartModel::setYAxisMin(const QString& text) {
 }
 
 void ChartModel::setYAxisStyle(int style) {
-    require(style == kAutomaticRange || style == kGivenRange, "y-axis style");
+    require(style == kAutomaticRange || style == kGivenRange, "y-axis style", style);
     m_yStyle = style;
 }
 
 void ChartModel::setDrawMode(int mode) {
-    require(mode == kClear || mode == kDraw, "draw mode");
+    require(mode == kClear || mode == kDraw, "draw mode", mode);
     m_drawMode = mode;
 }
 
 void ChartModel::setGraphType(int type) {
-    require(type >= 0 && type < kGraphTypes, "graph type");
+    require(type >= 0 && type < kGraphTypes, "graph type", type);
     m_graphType = type;
 }
 

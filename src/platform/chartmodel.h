@@ -16,7 +16,7 @@ namespace vs {
 // A write the chart refuses throws a vs::Error for the caller's trap: a
 // data value or axis limit given as a text that is no number throws
 // ConversionError; a value outside a property's range throws
-// PreconditionError.
+// ChartPropertyError; a value that is not finite throws NotFiniteError.
 class ChartModel {
 public:
     // The kinds of chart, in graph-type order.

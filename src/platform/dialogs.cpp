@@ -26,6 +26,10 @@ void DialogService::install(DialogService* service) {
     g_installed = service;
 }
 
+DialogService* DialogService::installed() {
+    return g_installed;
+}
+
 Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) {
     return DialogService::instance().message({text, titled(title), icon, buttons});
 }

@@ -47,6 +47,8 @@ public:
     static DialogService& instance();
     // Installs service (not owned); nullptr restores the real dialogs.
     static void install(DialogService* service);
+    // The installed service; nullptr while the real dialogs answer.
+    static DialogService* installed();
 
     static constexpr const char* kProgramTitle = "Valsorin";
 

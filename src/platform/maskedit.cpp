@@ -4,9 +4,13 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace vs {
 
 MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent) {
+    // Qt sends textEdited, for user edits only, before textChanged.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
     connect(this, &QLineEdit::textChanged, this, &MaskedEdit::onLineChanged);
 }
 
@@ -39,17 +43,25 @@ void MaskedEdit::refreshShown() {
 }
 
 void MaskedEdit::onLineChanged(const QString& shown) {
+    const bool byUser = std::exchange(m_userEdit, false);
     if (m_updatingShown)
         return;
-    // A user edit: the line holds the content while the box is edited.
+    // Written to the line itself (a user edit, or QLineEdit::setText and
+    // clear): what the line holds is the new content. The user edits the
+    // content as it stands in the line, formatted or not.
     if (shown == m_content)
         return;
     m_content = shown;
     emit changed();
-    // An edit that came without a key (the context menu's paste, cut or
+    // A user edit that came without a key (the context menu's paste, cut or
     // delete, a drop, an input method) counts as typing all the same.
-    if (m_keyDepth == 0)
-        emit keyPressed(QChar());
+    if (byUser) {
+        if (m_keyDepth == 0)
+            emit keyPressed(QChar());
+    } else {
+        // A program's write shows formatted like any other.
+        refreshShown();
+    }
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* e) {

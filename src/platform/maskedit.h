@@ -4,29 +4,29 @@
 
 namespace vs {
 
-// The masked entry box. Its content is kept exactly as typed or written; the
-// format pattern only changes what the box shows while it is not being
-// edited. changed() follows every change of the content, program writes
-// included; keyPressed() comes before a typed key changes the content, and
-// right after changed() for an edit made without a key (the context menu's
-// paste, cut or delete, a drop), so that every user edit counts as typing.
+// The masked entry box. Its content (value) is kept exactly as typed or
+// written; the format pattern only changes what the box shows (text()) while
+// it is not being edited. The content is the user property, so generic code
+// (bound records, the exchange's cell links) reaches it through
+// QMetaObject::userProperty() without knowing this class. changed() follows
+// every change of the content, program writes included; keyPressed() comes
+// before a typed key changes the content, and right after changed() for a
+// user edit made without a key (the context menu's paste, cut or delete, a
+// drop), so that every user edit counts as typing.
 class MaskedEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY changed USER true)
 public:
     explicit MaskedEdit(QWidget* parent = nullptr);
 
-    // The value and text roles: the content as typed.
     QString value() const { return m_content; }
-    QString text() const { return m_content; }
     void setValue(const QString& content);
-    void setText(const QString& content) { setValue(content); }
+    // Empties the content as a program's write: unlike QLineEdit::clear(),
+    // it leaves no step for the user's undo to bring the old text back.
     void clear() { setValue(QString()); }
 
     QString format() const { return m_format; }
     void setFormat(const QString& pattern);
-
-    // What the box shows right now (the content, or its formatted form).
-    QString shownText() const { return QLineEdit::text(); }
 
 signals:
     void changed();
@@ -45,7 +45,8 @@ private:
     QString m_content;
     QString m_format;
     bool m_updatingShown = false;
-    int m_keyDepth = 0;  // inside keyPressEvent: keyPressed already sent
+    bool m_userEdit = false;  // the line change under way is the user's
+    int m_keyDepth = 0;       // inside keyPressEvent: keyPressed already sent
 };
 
 }  // namespace vs

@@ -292,7 +292,7 @@ QString priceCharacters(const QString& text) {
 }
 
 QString priceFormatPattern(int digits) {
-    VS_REQUIRE(digits >= 0 && digits <= 4, "digits after the point must be 0 to 4");
+    VS_REQUIRE(digits >= 0 && digits <= 4, "digits after the point " << digits << " outside 0..4");
     QString p = QStringLiteral("###,###,###");
     if (digits > 0)
         p += u'.' + QString(digits, u'#');

@@ -25,6 +25,10 @@ void Printing::setPrinterFactory(PrinterFactory f) {
     factory() = std::move(f);
 }
 
+bool Printing::hasPrinterFactory() {
+    return bool(factory());
+}
+
 bool Printing::printWidget(QWidget* widget) {
     if (!widget)
         return false;

@@ -18,6 +18,7 @@ public:
     static bool printWidget(QWidget* widget);
     // Tests inject a printer that writes a PDF; nullptr restores the default.
     static void setPrinterFactory(PrinterFactory factory);
+    static bool hasPrinterFactory();
 };
 
 }  // namespace vs

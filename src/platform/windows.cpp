@@ -32,6 +32,14 @@ QWidget* WindowRegistry::touch(const QString& name) {
     return it == accessors().constEnd() ? nullptr : (*it)();
 }
 
+int WindowRegistry::liveWindows() {
+    int n = 0;
+    for (const QPointer<QWidget>& w : tracked())
+        if (w)
+            ++n;
+    return n;
+}
+
 void WindowRegistry::destroyAll() {
     auto& list = tracked();
     while (!list.isEmpty()) {

@@ -58,6 +58,8 @@ public:
     static QWidget* touch(const QString& name);
     // Destroys every window made by window<T>() (tests start afresh).
     static void destroyAll();
+    // How many windows made by window<T>() still exist.
+    static int liveWindows();
 };
 
 }  // namespace vs

@@ -625,7 +625,7 @@ void Country::countOkClick() {
 }
 
 void Country::tabClick(int tab) {
-    VS_REQUIRE(tab >= 1 && tab <= 3, "tab must be 1 to 3");
+    VS_REQUIRE(tab >= 1 && tab <= 3, "tab " << tab << " outside 1..3");
     m_tab = tab;
     const bool facts = tab != 3;
     for (int element = 0; element < 2; ++element) {

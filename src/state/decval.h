@@ -44,7 +44,22 @@ struct Decval {
     Fundamental Fund;
 };
 
-// The one instance. Tests reset it with `DECVAL = Decval{}`.
+// Member by member: a new member of Decval belongs here too, or the test
+// guard cannot see a test leave it changed.
+inline bool operator==(const Decval& a, const Decval& b) {
+    return a.AppPath == b.AppPath && a.ExcelPath == b.ExcelPath && a.CrLf == b.CrLf &&
+           a.Curfactor == b.Curfactor && a.LastOpen == b.LastOpen && a.LastClose == b.LastClose &&
+           a.CurOpen == b.CurOpen && a.TechPeriodIndex == b.TechPeriodIndex &&
+           a.TrendPeriodIndex == b.TrendPeriodIndex && a.EmptyPrice == b.EmptyPrice &&
+           a.FileLastOpen == b.FileLastOpen && a.FileLastClose == b.FileLastClose &&
+           a.FileCurOpen == b.FileCurOpen;
+}
+inline bool operator!=(const Decval& a, const Decval& b) {
+    return !(a == b);
+}
+
+// The one instance. The test guard puts it back to `Decval{}` around every
+// test.
 inline Decval DECVAL;
 
 inline QString crlf() {

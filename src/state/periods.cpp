@@ -32,7 +32,8 @@ const std::array<AnalysisPeriodInfo, kPeriodCount>& analysisPeriods() {
 }
 
 const AnalysisPeriodInfo& period(int index) {
-    VS_REQUIRE(index >= 0 && index < kPeriodCount, "analysis period index out of range");
+    VS_REQUIRE(index >= 0 && index < kPeriodCount,
+               "analysis period index " << index << " outside 0.." << kPeriodCount - 1);
     return analysisPeriods()[std::size_t(index)];
 }
 
@@ -68,7 +69,7 @@ QString techUnknownDirection(int index) {
 }
 
 QString trendEstimateCaption(int index, int estimate) {
-    VS_REQUIRE(estimate >= 1 && estimate <= 3, "trend estimate is 1 to 3");
+    VS_REQUIRE(estimate >= 1 && estimate <= 3, "trend estimate " << estimate << " outside 1..3");
     return QStringLiteral("Est%1, ").arg(estimate) + QString::fromLatin1(period(index).trendUnit) +
            QStringLiteral(" Next");
 }

@@ -9,6 +9,7 @@
 #include "sheet/scripts.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +30,14 @@ using Outcome = ExcelExchange::Outcome;
 namespace {
 
 const QString kSheetProgram = QStringLiteral(VALSORIN_SHEET_PROGRAM);
+
+// The time limit is a seam that tests shorten.
+const bool kTimeLimitSeam =
+    (vs::test::addSeam(
+         {"the exchange's time limit changed", vs::test::SeamKind::Installed,
+          [] { return ExcelExchange::timeLimitMs() != ExcelExchange::kDefaultTimeLimitMs; },
+          [] { ExcelExchange::setTimeLimitMs(0); }}),
+     true);
 
 // Records whether the pointer was busy when each message came.
 class Dialogs : public vs::test::ScriptedDialogs {
@@ -60,17 +69,13 @@ SheetScript technicalScript() {
 class Exchange : public ::testing::Test {
 protected:
     void SetUp() override {
-        vs::DECVAL = vs::Decval{};
         vs::DECVAL.ExcelPath = vs::TaggedValue::text(kSheetProgram);
         for (int i = 0; i < 4; ++i) {
             boxes.push_back(std::make_unique<vs::MaskedEdit>());
             boxes.back()->setValue(QStringLiteral("old %1").arg(i));
         }
     }
-    void TearDown() override {
-        ExcelExchange::setTimeLimitMs(0);
-        vs::MousePointer::setNormal();
-    }
+    void TearDown() override { ExcelExchange::setTimeLimitMs(0); }
 
     // A fake spreadsheet: a shell script; $LOG names a file beside it.
     QString fake(const QString& body) {
@@ -134,6 +139,7 @@ protected:
     QTemporaryDir dir;
     int fakes = 0;
     std::vector<std::unique_ptr<vs::MaskedEdit>> boxes;
+    vs::test::ProgramStateReset programState;  // ExcelPath, the pointer
 };
 
 TEST_F(Exchange, FillsEachBoxFromItsCellAndRunsTheGuardedStepAfterTheClose) {
@@ -409,6 +415,7 @@ TEST_F(Exchange, AMaskedBoxGetsItsContentAndRunsItsChangeHandler) {
     QObject::connect(boxes[0].get(), &vs::MaskedEdit::changed, [&] { ++changes; });
     EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
     EXPECT_EQ(boxes[0]->value(), QStringLiteral("1.2368"));
+    EXPECT_EQ(boxes[0]->text(), QStringLiteral("1.24"));  // shown formatted
     EXPECT_EQ(changes, 1);
 }
 

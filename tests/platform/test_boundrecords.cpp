@@ -168,6 +168,30 @@ TEST_F(BoundRecords, AKeyPressInAnyBoxEntersEditing) {
     }
 }
 
+// A formatted box is bound by its content: the field gets the content, not
+// what the box shows, and a field loaded into it shows formatted without
+// counting as a change.
+TEST_F(BoundRecords, AFormattedBoxIsBoundByItsContentNotWhatItShows) {
+    amount->setFormat("###,###,###.##");
+    name->setFocus();
+    ASSERT_TRUE(test::waitFor([&] { return name->hasFocus(); }));
+    amount->setValue("1234.567");
+    ASSERT_TRUE(editing());
+    dialogs.answer(Answer::Yes);
+    data->commit();
+    EXPECT_EQ(stored(1, "Amount").toString(), "1234.567");
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(amount->value(), "1234.567");
+    EXPECT_EQ(amount->text(), "1,234.57");
+    EXPECT_FALSE(data->hasPendingChanges());
+    exec("update Items set Amount = '20000.5' where Id = 5000000000");
+    data->refresh();
+    data->moveNext();  // asks nothing: the formatted box holds no change
+    EXPECT_EQ(amount->value(), "20000.5");
+    EXPECT_EQ(amount->text(), "20,000.5");
+    EXPECT_TRUE(browsing());
+}
+
 TEST_F(BoundRecords, UpdateYesWritesAndFindsTheSameRecordAgain) {
     data->moveNext();
     test::typeKeys(name, " Two");

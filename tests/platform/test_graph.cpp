@@ -156,32 +156,32 @@ TEST(ChartModel, RefusedValuesRaiseAndKeepTheOldValue) {
     ChartModel m;
     fill(m);
     m.setGraphType(ChartModel::kGraphTypes - 1);
-    EXPECT_THROW(m.setGraphType(ChartModel::kGraphTypes), PreconditionError);
+    EXPECT_THROW(m.setGraphType(ChartModel::kGraphTypes), ChartPropertyError);
     EXPECT_EQ(m.graphType(), ChartModel::kGraphTypes - 1);
-    EXPECT_THROW(m.setGraphType(-1), PreconditionError);
+    EXPECT_THROW(m.setGraphType(-1), ChartPropertyError);
     m.setGraphType(0);  // what a "Graph Type" button writes after a refusal
     EXPECT_EQ(m.graphType(), 0);
 
     m.setDrawMode(2);
-    EXPECT_THROW(m.setDrawMode(0), PreconditionError);
-    EXPECT_THROW(m.setDrawMode(3), PreconditionError);
+    EXPECT_THROW(m.setDrawMode(0), ChartPropertyError);
+    EXPECT_THROW(m.setDrawMode(3), ChartPropertyError);
     EXPECT_EQ(m.drawMode(), 2);
-    EXPECT_THROW(m.setYAxisStyle(0), PreconditionError);
-    EXPECT_THROW(m.setYAxisStyle(3), PreconditionError);
+    EXPECT_THROW(m.setYAxisStyle(0), ChartPropertyError);
+    EXPECT_THROW(m.setYAxisStyle(3), ChartPropertyError);
     EXPECT_EQ(m.yAxisStyle(), 1);
-    EXPECT_THROW(m.setDataReset(0), PreconditionError);
+    EXPECT_THROW(m.setDataReset(0), ChartPropertyError);
     EXPECT_TRUE(m.hasData());
-    EXPECT_THROW(m.setThisSet(0), PreconditionError);
-    EXPECT_THROW(m.setThisSet(3), PreconditionError);
-    EXPECT_THROW(m.setThisPoint(5), PreconditionError);
-    EXPECT_THROW(m.setNumSets(0), PreconditionError);
-    EXPECT_THROW(m.setNumPoints(-1), PreconditionError);
-    EXPECT_THROW(m.setNumPoints(ChartModel::kMaxCount + 1), PreconditionError);
+    EXPECT_THROW(m.setThisSet(0), ChartPropertyError);
+    EXPECT_THROW(m.setThisSet(3), ChartPropertyError);
+    EXPECT_THROW(m.setThisPoint(5), ChartPropertyError);
+    EXPECT_THROW(m.setNumSets(0), ChartPropertyError);
+    EXPECT_THROW(m.setNumPoints(-1), ChartPropertyError);
+    EXPECT_THROW(m.setNumPoints(ChartModel::kMaxCount + 1), ChartPropertyError);
     EXPECT_EQ(m.numSets(), 2);
     EXPECT_THROW(m.setGraphData(std::nan("")), NotFiniteError);
     EXPECT_THROW(m.setGraphData(HUGE_VAL), NotFiniteError);
     EXPECT_THROW(m.setYAxisMax(-HUGE_VAL), NotFiniteError);
-    EXPECT_THROW(m.setAuxiliary(2), PreconditionError);
+    EXPECT_THROW(m.setAuxiliary(2), ChartPropertyError);
 }
 
 // Whatever the price format shows for a number is read back as that number,

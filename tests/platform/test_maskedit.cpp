@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,16 +29,16 @@ TEST_F(MaskedEditTest, ContentStaysAsWrittenWhilePatternOnlyShows) {
     box->setFormat("###,###,###.##");
     box->setValue("1234.567");
     EXPECT_EQ(box->value(), "1234.567");
-    EXPECT_EQ(box->text(), "1234.567");
-    EXPECT_EQ(box->shownText(), "1,234.57");
+    EXPECT_EQ(box->property("value").toString(), "1234.567");
+    EXPECT_EQ(box->text(), "1,234.57");
     box->setFocus();
     ASSERT_TRUE(test::waitFor([&] { return box->hasFocus(); }));
-    EXPECT_EQ(box->shownText(), "1234.567");
+    EXPECT_EQ(box->text(), "1234.567");
     other->setFocus();
     ASSERT_TRUE(test::waitFor([&] { return !box->hasFocus(); }));
-    EXPECT_EQ(box->shownText(), "1,234.57");
+    EXPECT_EQ(box->text(), "1,234.57");
     box->setFormat("0");
-    EXPECT_EQ(box->shownText(), "1235");
+    EXPECT_EQ(box->text(), "1235");
     EXPECT_EQ(box->value(), "1234.567");
 }
 
@@ -53,6 +54,38 @@ TEST_F(MaskedEditTest, ChangeFollowsProgramWritesAndTyping) {
     box->clear();
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(box->value(), "");
+}
+
+// Generic code finds the content as the user property, not the shown text.
+TEST_F(MaskedEditTest, TheContentIsTheUserProperty) {
+    box->setFormat("###,###,###.##");
+    const QMetaProperty content = box->metaObject()->userProperty();
+    ASSERT_TRUE(content.isValid());
+    EXPECT_STREQ(content.name(), "value");
+    EXPECT_TRUE(content.write(box, QStringLiteral("9876.543")));
+    EXPECT_EQ(box->value(), "9876.543");
+    EXPECT_EQ(box->text(), "9,876.54");
+    EXPECT_EQ(content.read(box).toString(), "9876.543");
+    EXPECT_EQ(content.notifySignal(), QMetaMethod::fromSignal(&MaskedEdit::changed));
+}
+
+// A program's write to the line itself (QLineEdit::setText, clear) is a
+// write of the content: shown formatted, and no typing.
+TEST_F(MaskedEditTest, WritesToTheLineAreProgramWritesOfTheContent) {
+    box->setFormat("###,###,###.##");
+    int keys = 0;
+    QObject::connect(box, &MaskedEdit::keyPressed, [&] { ++keys; });
+    QSignalSpy changed(box, &MaskedEdit::changed);
+    static_cast<QLineEdit*>(box)->setText("1234.5");
+    EXPECT_EQ(box->value(), "1234.5");
+    EXPECT_EQ(box->text(), "1,234.5");
+    EXPECT_EQ(changed.count(), 1);
+    box->setValue("2");
+    box->clear();
+    box->undo();  // a program's clear leaves nothing to undo
+    EXPECT_EQ(box->value(), "");
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(keys, 0);
 }
 
 TEST_F(MaskedEditTest, KeyPressComesBeforeTheKeyTakesEffect) {

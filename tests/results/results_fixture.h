@@ -5,6 +5,7 @@
 #include "platform/windows.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QApplication>
@@ -80,13 +81,7 @@ struct PrinterFixture {
 struct ResultsFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     PrinterFixture printer;
-
-    void SetUp() override { DECVAL = Decval{}; }
-    void TearDown() override {
-        WindowRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DECVAL = Decval{};
-    }
+    ProgramStateReset programState;
 };
 
 // Runs the deferred deletion of closed windows.

@@ -6,6 +6,7 @@
 #include "shell/kambrel.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QApplication>
@@ -20,20 +21,14 @@ namespace vs::test {
 // The main window with a small country list, dialogs answered by script.
 struct KambrelFixture : ::testing::Test {
     ScriptedDialogs dialogs;
+    ProgramStateReset programState;
     Kambrel* k = nullptr;
 
     void SetUp() override {
-        DECVAL = Decval{};
-        resetEndRequest();
         k = &window<Kambrel>();
         k->fillCountryLists({"Germany", "Japan", "USA", "Atlantis"});
         k->show();
         QApplication::setActiveWindow(k);
-    }
-    void TearDown() override {
-        WindowRegistry::destroyAll();
-        DECVAL = Decval{};
-        resetEndRequest();
     }
 
     QComboBox* combo(int which) const { return which == 1 ? k->combo1() : k->combo2(); }

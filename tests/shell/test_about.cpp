@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 #include "shell/about.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ namespace {
 // The About box with a search path of the test's choosing.
 struct AboutBox : ::testing::Test {
     ScriptedDialogs dialogs;
+    ProgramStateReset programState;
     QTemporaryDir bin;
     QByteArray savedPath = qgetenv("PATH");
     About* box = nullptr;
@@ -27,10 +29,7 @@ struct AboutBox : ::testing::Test {
         box = &vs::window<About>();
         box->show();
     }
-    void TearDown() override {
-        WindowRegistry::destroyAll();
-        qputenv("PATH", savedPath);
-    }
+    void TearDown() override { qputenv("PATH", savedPath); }
     QString label(const char* name) { return control<QLabel>(box, name)->text(); }
 };
 

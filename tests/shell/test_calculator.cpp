@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 #include "shell/calculator.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QApplication>
@@ -90,6 +91,19 @@ TEST(CalculatorEngine, KeySequencesAndTheirReadouts) {
         {"5 + 3 = C 4 X 2 =", "8", nullptr},
         {"- .", "-0.", nullptr},
         {"- - 5", "-5.", nullptr},
+        // A second minus before the number waits with the first; a third
+        // after an operator takes the lone "-" (0) as the first operand.
+        {"- -", "-0.", nullptr},
+        {"- - %", "0", nullptr},
+        {"5 - - - 3 =", "3", nullptr},
+        // An operator right after CE: the cleared entry is what stands, and
+        // a minus starts a negative number.
+        {"5 + 3 CE +", "0.", nullptr},
+        {"5 + 3 CE + 4 =", "4", nullptr},
+        {"5 + 3 CE -", "-", nullptr},
+        {"5 X 3 CE - 4 =", "0", nullptr},
+        {"5 CE + 3 =", "3.", nullptr},
+        {"CE - 5 + 1 =", "-4", nullptr},
         {"1 0 - 4 - 3 =", "3", nullptr},
         // Results in the general number form.
         {"1 / 3 =", "0.333333333333333", nullptr},
@@ -150,12 +164,12 @@ TEST(CalculatorNumber, GeneralForm) {
 
 struct CalculatorWindow : ::testing::Test {
     ScriptedDialogs dialogs;
+    ProgramStateReset programState;
     Calculator* calc = nullptr;
     void SetUp() override {
         calc = &vs::window<Calculator>();
         calc->show();
     }
-    void TearDown() override { WindowRegistry::destroyAll(); }
     void click(const QString& name) { control<QPushButton>(calc, name)->click(); }
     QString readout() { return control<QLabel>(calc, "Readout")->text(); }
 };

@@ -8,6 +8,7 @@
 #include "shell/kambrel.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QApplication>
@@ -96,19 +97,17 @@ struct CountryWindow : ::testing::Test {
     QTemporaryDir dir;
     QString path;
     ScriptedDialogs dialogs;
+    ProgramStateReset programState;
     Country* c = nullptr;
 
     void SetUp() override {
-        DECVAL = Decval{};
         DECVAL.AppPath = dir.path();
         path = dir.filePath("phone.db");
     }
     void TearDown() override {
-        WindowRegistry::destroyAll();
         QSqlDatabase::removeDatabase("fixture");
         Printing::setPrinterFactory(nullptr);
         Paths::setShareDir(QString());
-        DECVAL = Decval{};
     }
 
     void makeTable(bool withRows = true) {

@@ -243,7 +243,7 @@ TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
     EXPECT_EQ(k->okIndex2(), k->combo2()->findText("Japan"));
     EXPECT_EQ(k->okPrice(), "1,234.5");
     k->button("CountryDt")->setFocus();
-    EXPECT_EQ(k->prize()->shownText(), "1,234.5");
+    EXPECT_EQ(k->prize()->text(), "1,234.5");
 }
 
 // --- Status line, clock, layout ---

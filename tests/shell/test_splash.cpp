@@ -7,6 +7,7 @@
 #include "shell/splash.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,12 @@
 using namespace vs;
 
 namespace {
+
+// The splash's wait is a seam that tests shorten.
+const bool kSplashWaitSeam = (test::addSeam({"the splash's wait changed", test::SeamKind::Installed,
+                                             [] { return StartUp::closeAfterMs() != 4000; },
+                                             [] { StartUp::setCloseAfterMs(4000); }}),
+                              true);
 
 TEST(Bouncer, TurnsBackAtEveryEdgeAtTheBaseSpeed) {
     // Start below the visible area moving down, as the splash's second icon.
@@ -49,12 +56,8 @@ TEST(Bouncer, LeftAndTopEdgesTurnItPositive) {
 }
 
 struct Windows : ::testing::Test {
-    void TearDown() override {
-        WindowRegistry::destroyAll();
-        resetEndRequest();
-        DECVAL = Decval{};
-        StartUp::setCloseAfterMs(4000);
-    }
+    test::ProgramStateReset programState;
+    void TearDown() override { StartUp::setCloseAfterMs(4000); }
 };
 
 TEST_F(Windows, SplashDrawsSpeedsAndClosesItself) {

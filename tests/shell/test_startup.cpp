@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
+#include "support/seams.h"
 #include "support/ui.h"
 
 #include <QAction>
@@ -30,20 +31,17 @@ namespace {
 struct Startup : ::testing::Test {
     ScriptedDialogs dialogs;
     QTemporaryDir data;
+    ProgramStateReset programState;
 
     void SetUp() override {
-        DECVAL = Decval{};
-        resetEndRequest();
         Paths::setDataDir(data.path());
         StartUp::setCloseAfterMs(20);
         registerWindows();
     }
     void TearDown() override {
-        WindowRegistry::destroyAll();
         StartUp::setCloseAfterMs(4000);
+        Paths::setDataDir(testDataDir());
         Paths::setShareDir(QString());
-        DECVAL = Decval{};
-        resetEndRequest();
     }
     static void pressOnNotice(const char* button) {
         whenShown("AboutFrm", [button](QWidget* n) { control<QPushButton>(n, button)->click(); });

@@ -60,7 +60,7 @@ TEST_F(SummaryButton, AllChartsDrawnShowsTheFilledWindowAtOnce) {
         EXPECT_EQ(s->prizefund->format(), "###,###,###.##");
         EXPECT_EQ(s->CurrentPrize->format(), "###,###,###.##");
         EXPECT_EQ(s->CurrentPrize->value(), "122.456");
-        EXPECT_EQ(s->CurrentPrize->shownText(), "122.46");
+        EXPECT_EQ(s->CurrentPrize->text(), "122.46");
         EXPECT_EQ(s->curlabel->text(), "US$/ 1JPY");
         EXPECT_FALSE(s->lbltime->text().isEmpty());  // its activation ran
         EXPECT_FALSE(s->lbldate->text().isEmpty());

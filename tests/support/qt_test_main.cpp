@@ -1,7 +1,7 @@
 // Test entry point: every test binary gets a QApplication, offscreen unless
-// told otherwise, and private folders for data, so tests never touch the
-// user's files.
-#include "platform/paths.h"
+// told otherwise, private folders for data, so tests never touch the user's
+// files, and the guard that puts the global seams back around every test.
+#include "support/seams.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
     QApplication app(argc, argv);
     QTemporaryDir data;
-    vs::Paths::setDataDir(data.path());
     ::testing::InitGoogleTest(&argc, argv);
+    vs::test::installSeamGuard(data.path());
     return RUN_ALL_TESTS();
 }

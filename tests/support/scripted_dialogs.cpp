@@ -8,6 +8,10 @@ ScriptedDialogs::ScriptedDialogs() {
     DialogService::install(this);
 }
 ScriptedDialogs::~ScriptedDialogs() {
+    // An answer no dialog took means a question the test expected never
+    // came.
+    if (!m_script.empty())
+        ADD_FAILURE() << m_script.size() << " scripted dialog answer(s) left unused";
     DialogService::install(nullptr);
 }
 

@@ -15,7 +15,8 @@ namespace vs::test {
 // Answers every dialog from a script and records each question.
 // Install it for the lifetime of a test: ScriptedDialogs dialogs; ...
 // A question with no scripted answer fails the test and gets Cancel, an
-// empty input or a cancelled file dialog.
+// empty input or a cancelled file dialog; an answer still unused when the
+// service goes fails the test too.
 class ScriptedDialogs : public DialogService {
 public:
     enum class Kind { Message, Input, File };

@@ -23,17 +23,39 @@ void failMissing(QWidget* window, const QString& objectName) {
                   << (window ? window->objectName().toStdString() : std::string("(no window)"));
 }
 
+namespace {
+// Steps of whenShown() and soon() not yet run. A new generation drops the
+// steps of an earlier test, so that none runs inside the next one.
+int g_waiting = 0;
+int g_generation = 0;
+}  // namespace
+
+int waitingSteps() {
+    return g_waiting;
+}
+
+void dropWaitingSteps() {
+    g_waiting = 0;
+    ++g_generation;
+}
+
 void whenShown(const QString& objectName, std::function<void(QWidget*)> action, int timeoutMs) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     auto poll = std::make_shared<std::function<void()>>();
+    const int generation = g_generation;
+    ++g_waiting;
     *poll = [=] {
+        if (generation != g_generation)
+            return;
         QWidget* w = topLevel(objectName);
         if (w && w->isVisible()) {
+            --g_waiting;
             action(w);
             return;
         }
         if (timer->elapsed() > timeoutMs) {
+            --g_waiting;
             ADD_FAILURE() << "window " << objectName.toStdString() << " never showed";
             return;
         }
@@ -43,7 +65,14 @@ void whenShown(const QString& objectName, std::function<void(QWidget*)> action, 
 }
 
 void soon(std::function<void()> action) {
-    QTimer::singleShot(0, std::move(action));
+    const int generation = g_generation;
+    ++g_waiting;
+    QTimer::singleShot(0, [generation, action = std::move(action)] {
+        if (generation != g_generation)
+            return;
+        --g_waiting;
+        action();
+    });
 }
 
 bool waitFor(const std::function<bool()>& cond, int timeoutMs) {

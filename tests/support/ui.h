@@ -30,6 +30,11 @@ void whenShown(const QString& objectName, std::function<void(QWidget*)> action,
 // Runs action from the event loop as soon as it is entered.
 void soon(std::function<void()> action);
 
+// How many steps of whenShown() and soon() wait to run; the test guard
+// fails a test that ends with one waiting, and drops them.
+int waitingSteps();
+void dropWaitingSteps();
+
 // Processes events until cond holds or timeoutMs passes; returns cond().
 bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
 
