@@ -98,9 +98,7 @@ const std::array<CatalogueEntry, kCatalogueSize>& catalogue() {
 }
 
 const CatalogueEntry& CatalogueList::operator[](int k) const {
-    if (k < 0 || k >= m_size)
-        throw PreconditionError("catalogue list: entry " + std::to_string(k) + " outside 0.." +
-                                std::to_string(m_size - 1));
+    VS_REQUIRE(k >= 0 && k < m_size, "catalogue entry " << k << " outside 0.." << m_size - 1);
     return m_first[k];
 }
 
@@ -138,9 +136,8 @@ QString listName(FundSide side, FundKind kind) {
 }
 
 QString riskButtonName(FundSide side, int k) {
-    if (k < 0 || k >= kRiskEntries)
-        throw PreconditionError("riskButtonName: entry " + std::to_string(k) + " outside 0.." +
-                                std::to_string(kRiskEntries - 1));
+    VS_REQUIRE(k >= 0 && k < kRiskEntries,
+               "risk entry " << k << " outside 0.." << kRiskEntries - 1);
     const int n = k + 1;
     // The window was drawn with these capitals; other code finds the buttons by them.
     const bool capital = n == 1 || (side == FundSide::First && n >= 13);

@@ -67,9 +67,7 @@ void refreshPressedEntry(FundItem& item) {
 }
 
 MarketWatchAnswer answerListPrompt(FundItem& item, int k, const QString& answer) {
-    if (k < 0 || k >= kMaxEntries)
-        throw PreconditionError("answerListPrompt: entry " + std::to_string(k) + " outside 0.." +
-                                std::to_string(kMaxEntries - 1));
+    VS_REQUIRE(k >= 0 && k < kMaxEntries, "entry " << k << " outside 0.." << kMaxEntries - 1);
     return applyAnswer(item, answer, 1, k <= 1);
 }
 
@@ -83,9 +81,8 @@ void prepareRiskPrompt(FundItem& item) {
 
 MarketWatchAnswer answerRiskPrompt(FundItem& item, const QString& caption, const QString& answer) {
     const Declaration d = declarationOf(caption);
-    if (d != Declaration::Good && d != Declaration::Bad)
-        throw PreconditionError("answerRiskPrompt: entry declared \"" + caption.toStdString() +
-                                "\", neither Good nor Bad");
+    VS_REQUIRE(d == Declaration::Good || d == Declaration::Bad,
+               "entry declared \"" << caption << "\", neither Good nor Bad");
     return applyAnswer(item, answer, d == Declaration::Good ? -1 : 1, true);
 }
 

@@ -14,9 +14,9 @@ const QString kHint = QStringLiteral(
     "Click right mouse button to format market watch or ignore in default value (100%)");
 
 void requireWithin(const EntrySet& selected, int count, const char* bank) {
-    if ((selected >> std::size_t(count)).any())
-        throw PreconditionError(std::string(bank) + ": selection " + selected.to_string() +
-                                " names entries beyond " + std::to_string(count - 1));
+    VS_REQUIRE(
+        (selected >> std::size_t(count)).none(),
+        bank << ": selection " << selected.to_string() << " names entries beyond " << count - 1);
 }
 
 int highestSelected(const EntrySet& selected, int count) {
@@ -41,8 +41,7 @@ QString selectionHint(FundKind kind, int k) {
 std::optional<QString> listSelectionChanged(Fundamental& store, FundSide side, FundKind kind,
                                             const EntrySet& selected, const QString& country,
                                             const QString& currentText) {
-    if (kind == FundKind::Risk)
-        throw PreconditionError("listSelectionChanged: the risk lists have their own handling");
+    VS_REQUIRE(kind != FundKind::Risk, "the risk lists have their own handling");
     const FundBank bank = store.bank(side, kind);
     requireWithin(selected, bank.size(), bank.name());
     // Work on a copy so that an overflow leaves the list's records as they were.

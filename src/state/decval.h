@@ -52,7 +52,7 @@ inline bool operator==(const Decval& a, const Decval& b) {
            a.CurOpen == b.CurOpen && a.TechPeriodIndex == b.TechPeriodIndex &&
            a.TrendPeriodIndex == b.TrendPeriodIndex && a.EmptyPrice == b.EmptyPrice &&
            a.FileLastOpen == b.FileLastOpen && a.FileLastClose == b.FileLastClose &&
-           a.FileCurOpen == b.FileCurOpen;
+           a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund;
 }
 inline bool operator!=(const Decval& a, const Decval& b) {
     return !(a == b);

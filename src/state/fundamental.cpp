@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace vs {
@@ -50,7 +51,8 @@ FundBankView<Item> bankOf(Store& s, FundSide side, FundKind kind) {
             return {a.data(), int(a.size()), name};
         }
     }
-    throw PreconditionError("Fundamental::bank: unknown list " + std::to_string(int(kind)));
+    VS_REQUIRE(false, "unknown list " << int(kind));
+    std::abort();
 }
 
 template <class Store>
@@ -66,14 +68,14 @@ auto& totalOf(Store& s, FundSide side, FundKind kind) {
         case FundKind::Risk:
             return first ? s.RiskTotal : s.RivalRiskTotal;
     }
-    throw PreconditionError("Fundamental::total: unknown list " + std::to_string(int(kind)));
+    VS_REQUIRE(false, "unknown list " << int(kind));
+    std::abort();
 }
 
 }  // namespace
 
 void badFundEntry(const char* bank, int k, int size) {
-    throw PreconditionError(std::string(bank) + ": entry " + std::to_string(k) + " outside 0.." +
-                            std::to_string(size - 1));
+    VS_REQUIRE(false, bank << ": entry " << k << " outside 0.." << size - 1);
 }
 
 FundBank Fundamental::bank(FundSide side, FundKind kind) {
