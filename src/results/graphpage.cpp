@@ -1,16 +1,15 @@
 #include "results/graphpage.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/graph.h"
-#include "platform/navigation.h"
-#include "platform/printing.h"
+#include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
-#include "platform/windows.h"
+#include "results/chartview.h"
 #include "results/resultwindow.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
@@ -19,16 +18,18 @@
 #include <QTime>
 
 #include <algorithm>
+#include <string>
 
 namespace vs {
 
 const GraphPageDesign Graphpage::kDesign = {
     "Graphpage",
+    GraphPageId::Graphpage,
     "Economical Page Graph",
     "Economical Graph Outlook by Kambrel  Ver 1.2",
     9420,
     7035,
-    "EconForm",
+    AnalysisWindow::EconForm,
     "The Enonomical Page could not be printed, Check your Printer.",
     120,
     2295,
@@ -41,11 +42,12 @@ const GraphPageDesign Graphpage::kDesign = {
 
 const GraphPageDesign Techpage::kDesign = {
     "Techpage",
+    GraphPageId::Techpage,
     "Technical Page Graph",
     "Technical  Graph Analysis by Valsorin",
     9390,
     6990,
-    "Techniform",
+    AnalysisWindow::Techniform,
     "The page could not be printed, Check your Printer.",
     0,
     2295,
@@ -58,11 +60,12 @@ const GraphPageDesign Techpage::kDesign = {
 
 const GraphPageDesign Trendpage::kDesign = {
     "Trendpage",
+    GraphPageId::Trendpage,
     "Trend Page Graph",
     "Trend Graph Analysis by Valsorin ",
     9390,
     6975,
-    "TrendForm",
+    AnalysisWindow::TrendForm,
     "The page could not be printed, Check your Printer.",
     0,
     2175,
@@ -77,6 +80,12 @@ Graphpage::Graphpage() : GraphPage(kDesign) {}
 Techpage::Techpage() : GraphPage(kDesign) {}
 Trendpage::Trendpage() : GraphPage(kDesign) {}
 
+QString pageHeaderPrice(const QString& price, const QString& pattern, const QString& currency1,
+                        const QString& currency2) {
+    return num::formatText(price, pattern) + QStringLiteral(" ") + currency1 +
+           QStringLiteral(" / 1 ") + currency2;
+}
+
 GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     setObjectName(QString::fromLatin1(d.name));
     setWindowTitle(QString::fromLatin1(d.caption));
@@ -87,25 +96,27 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     setFont(arialFont());
 
     using namespace form;
+    const double priceLeft = d.priceLeft;
+    const double priceWidth = d.priceWidth;
+    const double timeLeft = d.timeLeft;
+    const double dateLeft = d.dateLeft;
+    const double buttonsLeft = d.buttonsLeft;
     label(this, "Label1", QString::fromLatin1(d.title),
           {double(d.titleLeft), 0, double(d.titleWidth), 495}, kCentred)
         ->setWordWrap(true);
-    const double priceLeft = d.priceLeft;
-    const double timeLeft = d.timeLeft;
-    const double dateLeft = d.dateLeft;
-    label(this, "Label5", QStringLiteral("Current Prize"),
-          {priceLeft, 0, double(d.priceWidth), 255}, kCentred);
-    lblprize = label(this, "lblprize", QString(), {priceLeft, 195, double(d.priceWidth), 255},
-                     kCentred | kBoxed);
+    label(this, "Label5", QStringLiteral("Current Prize"), {priceLeft, 0, priceWidth, 255},
+          kCentred);
+    m_lblprize =
+        label(this, "lblprize", QString(), {priceLeft, 195, priceWidth, 255}, kCentred | kBoxed);
     label(this, "Label6", QStringLiteral("Time"), {timeLeft, 0, 1335, 255}, kCentred);
-    lbltime = label(this, "lbltime", QString(), {timeLeft, 195, 1335, 255}, kCentred | kBoxed);
+    m_lbltime = label(this, "lbltime", QString(), {timeLeft, 195, 1335, 255}, kCentred | kBoxed);
     label(this, "Label7", QStringLiteral("Date"), {dateLeft, 0, 1695, 255}, kCentred);
-    lbldate = label(this, "lbldate", QString(), {dateLeft, 195, 1695, 255}, kCentred | kBoxed);
+    m_lbldate = label(this, "lbldate", QString(), {dateLeft, 195, 1695, 255}, kCentred | kBoxed);
 
-    printpage = button(this, "printpage", QStringLiteral("Print Page"),
-                       {double(d.buttonsLeft), 60, 975, 375});
-    closebtn = button(this, "closebtn", QStringLiteral("&Close"),
-                      {double(d.buttonsLeft + 1080), 60, 855, 375});
+    QPushButton* printpage =
+        button(this, "printpage", QStringLiteral("Print Page"), {buttonsLeft, 60, 975, 375});
+    QPushButton* closebtn =
+        button(this, "closebtn", QStringLiteral("&Close"), {buttonsLeft + 1080, 60, 855, 375});
     setDefaultButton(this, closebtn);
     closebtn->setFocus();  // so that Enter closes a page just shown
     connect(printpage, &QPushButton::clicked, this, &GraphPage::printpageClick);
@@ -115,14 +126,14 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->move(0, twipsToPixels(480));
-    Panel = panel;
+    m_panel = panel;
 
     QFont clearFont(QStringLiteral("MS Sans Serif"));
     clearFont.setPointSizeF(8.25);
     for (int k = 1; k <= kSlots; ++k) {
-        auto* g = new Graph(Panel);
+        auto* g = new Graph(m_panel);
         g->setObjectName(QStringLiteral("Graph%1").arg(k));
-        QPushButton* b = button(Panel, QStringLiteral("clearbtn%1").arg(k),
+        QPushButton* b = button(m_panel, QStringLiteral("clearbtn%1").arg(k),
                                 QStringLiteral("Clear this graph"), {0, 0, 1935, 615});
         b->setFont(clearFont);
         b->hide();
@@ -132,7 +143,21 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
         m_clear[std::size_t(k - 1)] = b;
     }
     setOuterSizeTwips(this, d.width, d.height);
-    form::destroyOnTitleBarClose(this);
+    // Destroyed, the page loses its charts and header: the next one is empty.
+    form::destroyOnTitleBarClose(this, [this] {
+        store().dropViewer(this);
+        store().clear();
+    });
+    store().setViewer(this, [this] { render(); });
+    render();
+}
+
+GraphPage::~GraphPage() {
+    store().dropViewer(this);
+}
+
+GraphPageStore& GraphPage::store() const {
+    return graphPageStore(m_design.page);
 }
 
 void GraphPage::load() {
@@ -141,29 +166,42 @@ void GraphPage::load() {
     m_loaded = true;
 }
 
+void GraphPage::render() {
+    const GraphPageContent& c = store().content();
+    m_lblprize->setText(c.lblprize);
+    m_lbltime->setText(c.lbltime);
+    m_lbldate->setText(c.lbldate);
+    for (int k = 1; k <= kSlots; ++k) showChart(*graph(k), store().slot(k));
+}
+
+void GraphPage::setHeader(const QString& price, const QString& time, const QString& date) {
+    store().setHeader(price, time, date);
+}
+
 Graph* GraphPage::graph(int k) const {
-    return k >= 1 && k <= kSlots ? m_graphs[std::size_t(k - 1)] : nullptr;
+    VS_REQUIRE(k >= 1 && k <= kSlots,
+               "graph page slot " + std::to_string(k) + " outside 1..9 (GraphPage::graph)");
+    return m_graphs[std::size_t(k - 1)];
 }
 
 QPushButton* GraphPage::clearButton(int k) const {
-    return k >= 1 && k <= kSlots ? m_clear[std::size_t(k - 1)] : nullptr;
+    VS_REQUIRE(k >= 1 && k <= kSlots,
+               "graph page slot " + std::to_string(k) + " outside 1..9 (GraphPage::clearButton)");
+    return m_clear[std::size_t(k - 1)];
 }
 
 int GraphPage::firstFreeSlot() const {
-    for (int k = 1; k <= kSlots; ++k)
-        if (graph(k)->drawMode() == 1)
-            return k;
-    return 0;
+    return store().firstFreeSlot();
 }
 
 void GraphPage::relayout() {
     const QSizeF outer = outerSizeTwips(this);
     // Below its margins the page keeps an empty panel rather than failing.
-    setWidthTwips(Panel, std::max(0.0f, float(outer.width()) - 120));
-    setHeightTwips(Panel, std::max(0.0f, float(outer.height()) - 900));
+    setWidthTwips(m_panel, std::max(0.0f, float(outer.width()) - 120));
+    setHeightTwips(m_panel, std::max(0.0f, float(outer.height()) - 900));
     Graph* first = graph(1);
-    first->setGeometry(0, 0, twipsToPixels(widthTwips(Panel) / 3),
-                       twipsToPixels(heightTwips(Panel) / 3));
+    first->setGeometry(0, 0, twipsToPixels(widthTwips(m_panel) / 3),
+                       twipsToPixels(heightTwips(m_panel) / 3));
     // The other eight take the size Graph1 reports, tiling without gaps.
     const QRect g1 = first->geometry();
     for (int k = 2; k <= kSlots; ++k) {
@@ -176,8 +214,8 @@ void GraphPage::relayout() {
 }
 
 void GraphPage::activate() {
-    lbltime->setText(clockText(QTime::currentTime()));
-    lbldate->setText(formatDate(QDate::currentDate(), QStringLiteral("MMM DD, YYYY")));
+    store().setTimeAndDate(clockText(QTime::currentTime()),
+                           formatDate(QDate::currentDate(), QStringLiteral("MMM DD, YYYY")));
 }
 
 void GraphPage::graphClick(int k) {
@@ -191,7 +229,7 @@ void GraphPage::graphClick(int k) {
 }
 
 void GraphPage::clearbtnClick(int k) {
-    graph(k)->setDrawMode(1);
+    store().clearSlot(k);
     clearButton(k)->hide();
 }
 
@@ -201,10 +239,7 @@ void GraphPage::printpageClick() {
 }
 
 void GraphPage::closebtnClick() {
-    hide();
-    // The analysis window lives in a library above this one: reach it by name.
-    if (QWidget* back = WindowRegistry::touch(QString::fromLatin1(m_design.returnTo)))
-        Modal::showModal(back);
+    returnToAnalysis(this, m_design.returnTo);
 }
 
 bool GraphPage::event(QEvent* e) {

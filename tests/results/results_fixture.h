@@ -3,7 +3,11 @@
 #include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "state/decval.h"
+#include "state/graphpagestore.h"
+#include "state/summarystore.h"
+#include "state/techgraphstore.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
 
@@ -86,6 +90,11 @@ struct ResultsFixture : ::testing::Test {
         WindowRegistry::destroyAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DECVAL = Decval{};
+        clearAnalysisWindowHooks();
+        summaryStore().clear();
+        techGraphStore().clear();
+        for (auto page : {GraphPageId::Graphpage, GraphPageId::Techpage, GraphPageId::Trendpage})
+            graphPageStore(page).clear();
     }
 };
 
