@@ -144,6 +144,24 @@ TEST_F(TechGraphTest, TitleBarCloseMakesItAnewWithABlankChart) {
     EXPECT_FALSE(techGraphStore().content().graph1.hasData());
 }
 
+// A drawing the window was not told of shows when the window is shown.
+TEST_F(TechGraphTest, ShowingRendersTheStore) {
+    ChartModel& m = techGraphStore().content().graph1;
+    m.setDataReset(9);
+    m.setNumSets(2);
+    m.setNumPoints(2);
+    m.setGraphData(121.5);
+    m.setDrawMode(2);
+    EXPECT_TRUE(graph1()->isBlank());
+    t->show();
+    EXPECT_FALSE(graph1()->isBlank());
+    EXPECT_EQ(graph1()->model().data(1, 1), 121.5);
+    // A reset's clear reaches it once told.
+    techGraphStore().content().graph1.setDrawMode(1);
+    techGraphStore().changed();
+    EXPECT_TRUE(graph1()->isBlank());
+}
+
 TEST_F(TechGraphTest, ADoubleClickBeforeTheTechnicalWindowExistsOnlyHides) {
     clearAnalysisWindowHooks();
     t->show();
