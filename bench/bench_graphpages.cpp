@@ -1,8 +1,10 @@
 // Drawing every chart of the three graph pages: 27 charts of eight sets of
-// eight points, as the transfers draw them, offscreen.
-#include "platform/graph.h"
+// eight points, as the transfers draw them (into the page stores, telling
+// the page after each chart), offscreen.
+#include "platform/chartmodel.h"
 #include "platform/windows.h"
 #include "results/graphpage.h"
+#include "state/graphpagestore.h"
 
 #include <QApplication>
 
@@ -13,7 +15,7 @@
 namespace {
 
 // One slot drawing, property by property, as a transfer writes it.
-void drawSlot(vs::Graph* g, int seed) {
+void drawSlot(vs::ChartModel* g, int seed) {
     g->setDataReset(9);
     g->setAuxiliary(1);
     g->setGraphTitle(QStringLiteral("US$ - JPY Monthly GDP Analysis (Est 1)"));
@@ -42,8 +44,22 @@ std::array<vs::GraphPage*, 3> pages() {
 }
 
 void drawAll(int seed) {
-    for (vs::GraphPage* page : pages())
-        for (int k = 1; k <= vs::GraphPage::kSlots; ++k) drawSlot(page->graph(k), seed + k);
+    for (vs::GraphPage* page : pages()) {
+        vs::GraphPageStore& store = page->store();
+        for (int k = 1; k <= vs::GraphPage::kSlots; ++k) {
+            drawSlot(&store.slot(k), seed + k);
+            store.changed();
+        }
+    }
+}
+
+// What the title-bar close of every page does: the pages and what they
+// showed are gone.
+void destroyPages() {
+    vs::WindowRegistry::destroyAll();
+    for (auto id :
+         {vs::GraphPageId::Graphpage, vs::GraphPageId::Techpage, vs::GraphPageId::Trendpage})
+        vs::graphPageStore(id).clear();
 }
 
 // Charts already drawn once: what every later transfer costs.
@@ -60,12 +76,12 @@ void BM_FirstDraw27Charts(benchmark::State& state) {
     int seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vs::WindowRegistry::destroyAll();
+        destroyPages();
         pages();
         state.ResumeTiming();
         drawAll(seed++);
     }
-    vs::WindowRegistry::destroyAll();
+    destroyPages();
 }
 BENCHMARK(BM_FirstDraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -73,11 +89,11 @@ BENCHMARK(BM_FirstDraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_CreateThreePages(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        vs::WindowRegistry::destroyAll();
+        destroyPages();
         state.ResumeTiming();
         benchmark::DoNotOptimize(pages());
     }
-    vs::WindowRegistry::destroyAll();
+    destroyPages();
 }
 BENCHMARK(BM_CreateThreePages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,15 +1,15 @@
 #include "results/graphpage.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/graph.h"
-#include "platform/navigation.h"
-#include "platform/printing.h"
+#include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
-#include "platform/windows.h"
+#include "results/chartview.h"
 #include "results/resultwindow.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
@@ -18,16 +18,18 @@
 #include <QTime>
 
 #include <algorithm>
+#include <string>
 
 namespace vs {
 
 const GraphPageDesign Graphpage::kDesign = {
     "Graphpage",
+    GraphPageId::Graphpage,
     "Economical Page Graph",
     "Economical Graph Outlook by Kambrel  Ver 1.2",
     9420,
     7035,
-    "EconForm",
+    AnalysisWindow::EconForm,
     "The Enonomical Page could not be printed, Check your Printer.",
     120,
     2295,
@@ -40,11 +42,12 @@ const GraphPageDesign Graphpage::kDesign = {
 
 const GraphPageDesign Techpage::kDesign = {
     "Techpage",
+    GraphPageId::Techpage,
     "Technical Page Graph",
     "Technical  Graph Analysis by Valsorin",
     9390,
     6990,
-    "Techniform",
+    AnalysisWindow::Techniform,
     "The page could not be printed, Check your Printer.",
     0,
     2295,
@@ -57,11 +60,12 @@ const GraphPageDesign Techpage::kDesign = {
 
 const GraphPageDesign Trendpage::kDesign = {
     "Trendpage",
+    GraphPageId::Trendpage,
     "Trend Page Graph",
     "Trend Graph Analysis by Valsorin ",
     9390,
     6975,
-    "TrendForm",
+    AnalysisWindow::TrendForm,
     "The page could not be printed, Check your Printer.",
     0,
     2175,
@@ -73,42 +77,14 @@ const GraphPageDesign Trendpage::kDesign = {
 };
 
 Graphpage::Graphpage() : GraphPage(kDesign) {}
-void Graphpage::forget() {
-    forgetWindow(this);
-}
 Techpage::Techpage() : GraphPage(kDesign) {}
-void Techpage::forget() {
-    forgetWindow(this);
-}
 Trendpage::Trendpage() : GraphPage(kDesign) {}
-void Trendpage::forget() {
-    forgetWindow(this);
+
+QString pageHeaderPrice(const QString& price, const QString& pattern, const QString& currency1,
+                        const QString& currency2) {
+    return num::formatText(price, pattern) + QStringLiteral(" ") + currency1 +
+           QStringLiteral(" / 1 ") + currency2;
 }
-
-namespace {
-
-QLabel* headerLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height, bool boxed) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(arialFont());
-    l->setAlignment(Qt::AlignCenter);
-    if (boxed)
-        l->setFrameShape(QFrame::Box);
-    placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QFont& font) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(font);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     setObjectName(QString::fromLatin1(d.name));
@@ -119,22 +95,28 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     paintLightGrey(this);
     setFont(arialFont());
 
-    headerLabel(this, "Label1", QString::fromLatin1(d.title), d.titleLeft, 0, d.titleWidth, 495,
-                false)
+    using namespace form;
+    const double priceLeft = d.priceLeft;
+    const double priceWidth = d.priceWidth;
+    const double timeLeft = d.timeLeft;
+    const double dateLeft = d.dateLeft;
+    const double buttonsLeft = d.buttonsLeft;
+    label(this, "Label1", QString::fromLatin1(d.title),
+          {double(d.titleLeft), 0, double(d.titleWidth), 495}, kCentred)
         ->setWordWrap(true);
-    headerLabel(this, "Label5", QStringLiteral("Current Prize"), d.priceLeft, 0, d.priceWidth, 255,
-                false);
-    lblprize = headerLabel(this, "lblprize", QString(), d.priceLeft, 195, d.priceWidth, 255, true);
-    headerLabel(this, "Label6", QStringLiteral("Time"), d.timeLeft, 0, 1335, 255, false);
-    lbltime = headerLabel(this, "lbltime", QString(), d.timeLeft, 195, 1335, 255, true);
-    headerLabel(this, "Label7", QStringLiteral("Date"), d.dateLeft, 0, 1695, 255, false);
-    lbldate = headerLabel(this, "lbldate", QString(), d.dateLeft, 195, 1695, 255, true);
+    label(this, "Label5", QStringLiteral("Current Prize"), {priceLeft, 0, priceWidth, 255},
+          kCentred);
+    m_lblprize =
+        label(this, "lblprize", QString(), {priceLeft, 195, priceWidth, 255}, kCentred | kBoxed);
+    label(this, "Label6", QStringLiteral("Time"), {timeLeft, 0, 1335, 255}, kCentred);
+    m_lbltime = label(this, "lbltime", QString(), {timeLeft, 195, 1335, 255}, kCentred | kBoxed);
+    label(this, "Label7", QStringLiteral("Date"), {dateLeft, 0, 1695, 255}, kCentred);
+    m_lbldate = label(this, "lbldate", QString(), {dateLeft, 195, 1695, 255}, kCentred | kBoxed);
 
-    printpage =
-        pushButton(this, QStringLiteral("printpage"), QStringLiteral("Print Page"), arialFont());
-    placeTwips(printpage, d.buttonsLeft, 60, 975, 375);
-    closebtn = pushButton(this, QStringLiteral("closebtn"), QStringLiteral("&Close"), arialFont());
-    placeTwips(closebtn, d.buttonsLeft + 1080, 60, 855, 375);
+    QPushButton* printpage =
+        button(this, "printpage", QStringLiteral("Print Page"), {buttonsLeft, 60, 975, 375});
+    QPushButton* closebtn =
+        button(this, "closebtn", QStringLiteral("&Close"), {buttonsLeft + 1080, 60, 855, 375});
     setDefaultButton(this, closebtn);
     closebtn->setFocus();  // so that Enter closes a page just shown
     connect(printpage, &QPushButton::clicked, this, &GraphPage::printpageClick);
@@ -144,16 +126,16 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->move(0, twipsToPixels(480));
-    Panel = panel;
+    m_panel = panel;
 
     QFont clearFont(QStringLiteral("MS Sans Serif"));
     clearFont.setPointSizeF(8.25);
     for (int k = 1; k <= kSlots; ++k) {
-        auto* g = new Graph(Panel);
+        auto* g = new Graph(m_panel);
         g->setObjectName(QStringLiteral("Graph%1").arg(k));
-        QPushButton* b = pushButton(Panel, QStringLiteral("clearbtn%1").arg(k),
-                                    QStringLiteral("Clear this graph"), clearFont);
-        b->resize(twipsToPixels(1935), twipsToPixels(615));
+        QPushButton* b = button(m_panel, QStringLiteral("clearbtn%1").arg(k),
+                                QStringLiteral("Clear this graph"), {0, 0, 1935, 615});
+        b->setFont(clearFont);
         b->hide();
         connect(g, &Graph::clicked, this, [this, k] { graphClick(k); });
         connect(b, &QPushButton::clicked, this, [this, k] { clearbtnClick(k); });
@@ -161,37 +143,65 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
         m_clear[std::size_t(k - 1)] = b;
     }
     setOuterSizeTwips(this, d.width, d.height);
+    // Destroyed, the page loses its charts and header: the next one is empty.
+    form::destroyOnTitleBarClose(this, [this] {
+        store().dropViewer(this);
+        store().clear();
+    });
+    store().setViewer(this, [this] { render(); });
+    render();
+}
+
+GraphPage::~GraphPage() {
+    store().dropViewer(this);
+}
+
+GraphPageStore& GraphPage::store() const {
+    return graphPageStore(m_design.page);
 }
 
 void GraphPage::load() {
-    centreOnScreen(this);
+    form::centreOnScreen(this);
     relayout();
     m_loaded = true;
 }
 
+void GraphPage::render() {
+    const GraphPageContent& c = store().content();
+    m_lblprize->setText(c.lblprize);
+    m_lbltime->setText(c.lbltime);
+    m_lbldate->setText(c.lbldate);
+    for (int k = 1; k <= kSlots; ++k) showChart(*graph(k), store().slot(k));
+}
+
+void GraphPage::setHeader(const QString& price, const QString& time, const QString& date) {
+    store().setHeader(price, time, date);
+}
+
 Graph* GraphPage::graph(int k) const {
-    return k >= 1 && k <= kSlots ? m_graphs[std::size_t(k - 1)] : nullptr;
+    VS_REQUIRE(k >= 1 && k <= kSlots,
+               "graph page slot " + std::to_string(k) + " outside 1..9 (GraphPage::graph)");
+    return m_graphs[std::size_t(k - 1)];
 }
 
 QPushButton* GraphPage::clearButton(int k) const {
-    return k >= 1 && k <= kSlots ? m_clear[std::size_t(k - 1)] : nullptr;
+    VS_REQUIRE(k >= 1 && k <= kSlots,
+               "graph page slot " + std::to_string(k) + " outside 1..9 (GraphPage::clearButton)");
+    return m_clear[std::size_t(k - 1)];
 }
 
 int GraphPage::firstFreeSlot() const {
-    for (int k = 1; k <= kSlots; ++k)
-        if (graph(k)->drawMode() == 1)
-            return k;
-    return 0;
+    return store().firstFreeSlot();
 }
 
 void GraphPage::relayout() {
     const QSizeF outer = outerSizeTwips(this);
     // Below its margins the page keeps an empty panel rather than failing.
-    setWidthTwips(Panel, std::max(0.0f, float(outer.width()) - 120));
-    setHeightTwips(Panel, std::max(0.0f, float(outer.height()) - 900));
+    setWidthTwips(m_panel, std::max(0.0f, float(outer.width()) - 120));
+    setHeightTwips(m_panel, std::max(0.0f, float(outer.height()) - 900));
     Graph* first = graph(1);
-    first->setGeometry(0, 0, twipsToPixels(widthTwips(Panel) / 3),
-                       twipsToPixels(heightTwips(Panel) / 3));
+    first->setGeometry(0, 0, twipsToPixels(widthTwips(m_panel) / 3),
+                       twipsToPixels(heightTwips(m_panel) / 3));
     // The other eight take the size Graph1 reports, tiling without gaps.
     const QRect g1 = first->geometry();
     for (int k = 2; k <= kSlots; ++k) {
@@ -204,8 +214,8 @@ void GraphPage::relayout() {
 }
 
 void GraphPage::activate() {
-    lbltime->setText(clockText(QTime::currentTime()));
-    lbldate->setText(formatDate(QDate::currentDate(), QStringLiteral("MMM DD, YYYY")));
+    store().setTimeAndDate(clockText(QTime::currentTime()),
+                           formatDate(QDate::currentDate(), QStringLiteral("MMM DD, YYYY")));
 }
 
 void GraphPage::graphClick(int k) {
@@ -219,21 +229,17 @@ void GraphPage::graphClick(int k) {
 }
 
 void GraphPage::clearbtnClick(int k) {
-    graph(k)->setDrawMode(1);
+    store().clearSlot(k);
     clearButton(k)->hide();
 }
 
 void GraphPage::printpageClick() {
     for (int k = 1; k <= kSlots; ++k) clearButton(k)->hide();
-    if (!Printing::printWidget(this))
-        printFailed(QString::fromLatin1(m_design.printFailure));
+    form::printOrReport(this, QString::fromLatin1(m_design.printFailure));
 }
 
 void GraphPage::closebtnClick() {
-    hide();
-    // The analysis window lives in a library above this one: reach it by name.
-    if (QWidget* back = WindowRegistry::touch(QString::fromLatin1(m_design.returnTo)))
-        Modal::showModal(back);
+    returnToAnalysis(this, m_design.returnTo);
 }
 
 bool GraphPage::event(QEvent* e) {
@@ -248,14 +254,6 @@ void GraphPage::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_loaded)
         relayout();
-}
-
-void GraphPage::closeEvent(QCloseEvent* e) {
-    // The title-bar close destroys the page and its charts; the analysis
-    // window that showed it stays hidden.
-    e->accept();
-    forget();
-    deleteLater();
 }
 
 }  // namespace vs

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "results/analysiswindows.h"
+#include "state/graphpagestore.h"
+
 #include <QWidget>
 
 #include <array>
@@ -14,11 +17,12 @@ class Graph;
 // What sets the three graph pages apart.
 struct GraphPageDesign {
     const char* name;
+    GraphPageId page;
     const char* caption;
     const char* title;
     float width;  // outer design size, twips
     float height;
-    const char* returnTo;  // the analysis window Close shows again
+    AnalysisWindow returnTo;  // the analysis window Close shows again
     const char* printFailure;
     // Header places, twips.
     int titleLeft, titleWidth;
@@ -28,29 +32,29 @@ struct GraphPageDesign {
     int buttonsLeft;  // "Print Page"; "&Close" lies 1080 further right
 };
 
+// The header's price text: the price in its format, " ", the first currency
+// code, " / 1 " and the second.
+QString pageHeaderPrice(const QString& price, const QString& pattern, const QString& currency1,
+                        const QString& currency2);
+
 // A page of nine charts (GraphSlots 1 to 9, row by row) under a header with
-// the price, the time and the date. The page only lays out, clears, prints
-// and closes; the analyses draw into its charts.
+// the price, the time and the date. It shows its graph page store
+// (state/graphpagestore.h), which the analyses draw into; the page itself
+// only lays out, clears, prints and closes.
 class GraphPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kSlots = 9;
+    static constexpr int kSlots = GraphPageStore::kSlots;
 
+    ~GraphPage() override;
     void load();
     const GraphPageDesign& design() const { return m_design; }
+    GraphPageStore& store() const;
 
-    // Slot k, 1 to 9.
-    Graph* graph(int k) const;
-    QPushButton* clearButton(int k) const;
+    // The price confirmation's header: price text, time and date.
+    void setHeader(const QString& price, const QString& time, const QString& date);
     // The first slot whose chart reads clear, 0 when all nine are drawn.
     int firstFreeSlot() const;
-
-    QLabel* lblprize = nullptr;
-    QLabel* lbltime = nullptr;
-    QLabel* lbldate = nullptr;
-    QPushButton* printpage = nullptr;
-    QPushButton* closebtn = nullptr;
-    QWidget* Panel = nullptr;
 
     // The handlers.
     void relayout();
@@ -62,15 +66,21 @@ public:
 
 protected:
     explicit GraphPage(const GraphPageDesign& design);
-    // Drops the page from its slot, so the next touch makes it anew.
-    virtual void forget() = 0;
 
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void render();
+    // Slot k, 1 to 9.
+    Graph* graph(int k) const;
+    QPushButton* clearButton(int k) const;
+
     const GraphPageDesign& m_design;
+    QLabel* m_lblprize = nullptr;
+    QLabel* m_lbltime = nullptr;
+    QLabel* m_lbldate = nullptr;
+    QWidget* m_panel = nullptr;
     std::array<Graph*, kSlots> m_graphs{};
     std::array<QPushButton*, kSlots> m_clear{};
     bool m_loaded = false;
@@ -82,9 +92,6 @@ class Graphpage : public GraphPage {
 public:
     Graphpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 // The technical per-period charts, slot k = period k.
@@ -93,9 +100,6 @@ class Techpage : public GraphPage {
 public:
     Techpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 // The trend estimate charts, slot k = period k.
@@ -104,9 +108,6 @@ class Trendpage : public GraphPage {
 public:
     Trendpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 }  // namespace vs

@@ -13,51 +13,58 @@ namespace vs {
 
 class Graph;
 class MaskedEdit;
+class SummaryStore;
 
-// The result window that gathers what the analyses concluded. Other parts
-// write its controls directly; it computes nothing.
+// The Summary's layout rules for an outer size in twips. The nine rules run
+// in order and stop silently at the first that would make a size negative;
+// steps says how many ran, and only their places apply (the rest keep what
+// they had). snap gives the size a control reports after it was set (whole
+// pixels on the screen); without it the places are exact.
+struct SummaryLayout {
+    int steps = 0;
+    float frameHeight = 0;  // FrameGraphic, rules 1 and 2
+    float frameWidth = 0;
+    float trendHeight = 0;  // rule 3
+    float chartHeight = 0;  // EconGraph and TechniGraph, rule 4
+    float econTop = 0;      // rules 5 and 6
+    float techniTop = 0;
+    float trendWidth = 0;  // rule 7, then the other two charts
+    float chartWidth = 0;
+    float listHeight = 0;  // country1 and country2, rule 8
+    float imageWidth = 0;  // Imagegraph at 0, 0, rule 9
+    float imageHeight = 0;
+
+    using Snap = float (*)(float);
+    static SummaryLayout compute(float outerWidth, float outerHeight, Snap snap = nullptr);
+};
+
+// The result window that gathers what the analyses concluded. It shows the
+// Summary store (state/summarystore.h), which the analyses write; it computes
+// nothing. Its controls are its own: writers use the store or the intent
+// methods below, which touch (and so make) the window as the writers did.
 class Summary : public QWidget {
     Q_OBJECT
 public:
     Summary();
+    ~Summary() override;
     void load();
 
     static constexpr float kDesignWidth = 9300;
     static constexpr float kDesignHeight = 6810;
 
-    // Header.
-    QLabel* lbltime = nullptr;
-    QLabel* lbldate = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* Close = nullptr;
-    QPushButton* Print = nullptr;
-    MaskedEdit* CurrentPrize = nullptr;
-    QLabel* curlabel = nullptr;
+    static SummaryStore& store();
 
-    // Results, one direction label and one target box per analysis period.
-    QGroupBox* Framedata = nullptr;
-    std::array<QLabel*, 10> direction{};
-    std::array<MaskedEdit*, 10> target{};
-    QLabel* lblfund = nullptr;
-    MaskedEdit* prizefund = nullptr;
-    MaskedEdit* ptsfund = nullptr;
+    // The price confirmation: the pattern of the ten target boxes and of the
+    // fundamental target box.
+    void setPriceFormat(const QString& pattern);
+    // The Summary button, from the main window.
+    void setCountries(const QString& country1, const QString& country2);
+    void setCurrentPrice(const QString& price, const QString& pattern);
+    void setCurrencyPair(const QString& currency1, const QString& currency2);
+    bool hasClearedChart() const;
 
-    // Charts.
-    QGroupBox* FrameGraphic = nullptr;
-    Graph* TrendGraph = nullptr;
-    Graph* EconGraph = nullptr;
-    Graph* TechniGraph = nullptr;
-    QLabel* Imagegraph = nullptr;
-
-    // The fundamental events of the two countries.
-    QLabel* country1panel = nullptr;
-    QLabel* country2panel = nullptr;
-    QListWidget* country1 = nullptr;
-    QListWidget* country2 = nullptr;
-
-    // The layout rules for the current outer size. They stop silently at the
-    // first step that would make a size negative, keeping what was set;
-    // returns how many of the nine steps ran.
+    // The layout rules for the current outer size; returns how many of the
+    // nine steps ran.
     int relayout();
 
     void activate();
@@ -67,13 +74,34 @@ public:
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildHeader();
     void buildResults();
     void buildCharts();
     void buildLists();
+    void render();
+
+    QLabel* m_lbltime = nullptr;
+    QLabel* m_lbldate = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_print = nullptr;
+    MaskedEdit* m_currentPrize = nullptr;
+    QLabel* m_curlabel = nullptr;
+    std::array<QLabel*, 10> m_direction{};
+    std::array<MaskedEdit*, 10> m_target{};
+    QLabel* m_lblfund = nullptr;
+    MaskedEdit* m_prizefund = nullptr;
+    MaskedEdit* m_ptsfund = nullptr;
+    QGroupBox* m_frameGraphic = nullptr;
+    Graph* m_trendGraph = nullptr;
+    Graph* m_econGraph = nullptr;
+    Graph* m_techniGraph = nullptr;
+    QLabel* m_imagegraph = nullptr;
+    QLabel* m_country1panel = nullptr;
+    QLabel* m_country2panel = nullptr;
+    QListWidget* m_country1 = nullptr;
+    QListWidget* m_country2 = nullptr;
     bool m_loaded = false;
 };
 

@@ -1,14 +1,15 @@
 #include "results/techgraph.h"
 
+#include "platform/form.h"
 #include "platform/graph.h"
-#include "platform/navigation.h"
-#include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
-#include "platform/windows.h"
+#include "results/analysiswindows.h"
+#include "results/chartview.h"
 #include "results/resultwindow.h"
+#include "state/techgraphstore.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -22,58 +23,66 @@ TechGraph::TechGraph() {
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     paintLightGrey(this);
-    Graph1 = new Graph(this);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    Printformbtn = new QPushButton(QStringLiteral("&Print Form"), this);
-    Printformbtn->setObjectName(QStringLiteral("Printformbtn"));
-    Printformbtn->setFont(arialFont());
-    Printformbtn->setAutoDefault(false);
-    placeTwips(Printformbtn, 0, 0, 855, 375);
+    m_graph1 = new Graph(this);
+    m_graph1->setObjectName(QStringLiteral("Graph1"));
+    QPushButton* print =
+        form::button(this, "Printformbtn", QStringLiteral("&Print Form"), {0, 0, 855, 375});
+    print->setFont(arialFont());
     // Both start at the top-left corner; the button stays clickable on top.
-    Printformbtn->raise();
-    setDefaultButton(this, Printformbtn);
-    connect(Printformbtn, &QPushButton::clicked, this, &TechGraph::printformbtnClick);
-    connect(Graph1, &Graph::doubleClicked, this, &TechGraph::graphSecondClick);
+    print->raise();
+    setDefaultButton(this, print);
+    connect(print, &QPushButton::clicked, this, &TechGraph::printformbtnClick);
+    connect(m_graph1, &Graph::doubleClicked, this, &TechGraph::graphSecondClick);
     setOuterSizeTwips(this, kDesignWidth, kDesignHeight);
+    // Destroyed, the window loses its chart: the next one is blank.
+    form::destroyOnTitleBarClose(this, [this] {
+        techGraphStore().dropViewer(this);
+        techGraphStore().clear();
+    });
+    techGraphStore().setViewer(this, [this] { render(); });
+    render();
+}
+
+TechGraph::~TechGraph() {
+    techGraphStore().dropViewer(this);
 }
 
 void TechGraph::load() {
-    centreOnScreen(this);
+    form::centreOnScreen(this);
     relayout();
     m_loaded = true;
+}
+
+void TechGraph::render() {
+    showChart(*m_graph1, techGraphStore().content().graph1);
 }
 
 void TechGraph::relayout() {
     const QSizeF outer = outerSizeTwips(this);
     // Below its margins the chart shrinks to nothing rather than failing.
-    placeTwips(Graph1, 0, 0, std::max(0.0, outer.width() - 120),
+    placeTwips(m_graph1, 0, 0, std::max(0.0, outer.width() - 120),
                std::max(0.0, outer.height() - 410));
 }
 
 void TechGraph::graphSecondClick() {
-    hide();
-    // The technical window lives in a library above this one: reach it by name.
-    if (QWidget* back = WindowRegistry::touch(QStringLiteral("Techniform")))
-        Modal::showModal(back);
+    returnToAnalysis(this, AnalysisWindow::Techniform);
 }
 
 void TechGraph::printformbtnClick() {
-    if (!Printing::printWidget(this))
-        printFailed(QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this,
+                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+}
+
+bool TechGraph::event(QEvent* e) {
+    if (e->type() == QEvent::Show)
+        render();
+    return QWidget::event(e);
 }
 
 void TechGraph::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_loaded)
         relayout();
-}
-
-void TechGraph::closeEvent(QCloseEvent* e) {
-    // The title-bar close destroys the window and its chart; the technical
-    // window stays hidden.
-    e->accept();
-    forgetWindow(this);
-    deleteLater();
 }
 
 }  // namespace vs

@@ -162,20 +162,15 @@ void FormAsk::yesansClick() {
                           k.cur1()->text(), k.cur2()->text()});
 
     // The Summary's price boxes.
-    Summary& s = vs::window<Summary>();
-    s.prizefund->setFormat(pattern);
-    for (MaskedEdit* box : s.target) box->setFormat(pattern);
+    vs::window<Summary>().setPriceFormat(pattern);
 
     // The graph page headers.
-    const QString header = num::formatText(price, pattern) + QStringLiteral(" ") +
-                           k.cur1()->text() + QStringLiteral(" / 1 ") + k.cur2()->text();
+    const QString header = pageHeaderPrice(price, pattern, k.cur1()->text(), k.cur2()->text());
     GraphPage* const pages[] = {&vs::window<Graphpage>(), &vs::window<Trendpage>(),
                                 &vs::window<Techpage>()};
-    for (GraphPage* page : pages) {
-        page->lblprize->setText(header);
-        page->lbltime->setText(clockText(QTime::currentTime()));
-        page->lbldate->setText(formatDate(QDate::currentDate(), QStringLiteral("MMM-DD-YYYY")));
-    }
+    for (GraphPage* page : pages)
+        page->setHeader(header, clockText(QTime::currentTime()),
+                        formatDate(QDate::currentDate(), QStringLiteral("MMM-DD-YYYY")));
     MousePointer::setNormal();
 
     // Only a price's characters could be typed; the filter is kept here too,

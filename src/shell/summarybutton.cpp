@@ -1,7 +1,6 @@
 #include "shell/summarybutton.h"
 
 #include "platform/dialogs.h"
-#include "platform/graph.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/windows.h"
@@ -15,28 +14,18 @@ namespace vs {
 
 void summaryButtonClick(Kambrel& main) {
     Summary& s = window<Summary>();
-    const bool undrawn =
-        s.TrendGraph->isBlank() || s.EconGraph->isBlank() || s.TechniGraph->isBlank();
-    if (undrawn &&
+    if (s.hasClearedChart() &&
         message(QStringLiteral(
                     "Please check your trend or technical or economical Analysis. their graphics "
                     "cannot display in summary. continue summary ?"),
                 Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
 
-    const QString country1 = main.combo1()->currentText();
-    const QString country2 = main.combo2()->currentText();
-    s.setWindowTitle(country1 + QStringLiteral(" - ") + country2 +
-                     QStringLiteral(" Analysis Summary"));
-    s.country1panel->setText(country1 + QStringLiteral(" Fundamental"));
-    s.country2panel->setText(country2 + QStringLiteral(" Fundamental"));
-
+    s.setCountries(main.combo1()->currentText(), main.combo2()->currentText());
     const QString pattern = main.prize()->format();
-    for (MaskedEdit* box : s.target) box->setFormat(pattern);
-    s.prizefund->setFormat(pattern);
-    s.CurrentPrize->setFormat(pattern);
-    s.CurrentPrize->setValue(main.prize()->value());
-    s.curlabel->setText(main.cur1()->text() + QStringLiteral("/ 1") + main.cur2()->text());
+    s.setPriceFormat(pattern);
+    s.setCurrentPrice(main.prize()->value(), pattern);
+    s.setCurrencyPair(main.cur1()->text(), main.cur2()->text());
 
     // Its activation writes the time and date.
     Modal::showModal(&s);

@@ -3,7 +3,11 @@
 #include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "state/decval.h"
+#include "state/graphpagestore.h"
+#include "state/summarystore.h"
+#include "state/techgraphstore.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -82,6 +86,15 @@ struct ResultsFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     PrinterFixture printer;
     ProgramStateReset programState;
+
+    // The result stores and the way back outlive the windows.
+    void TearDown() override {
+        clearAnalysisWindowHooks();
+        summaryStore().clear();
+        techGraphStore().clear();
+        for (auto page : {GraphPageId::Graphpage, GraphPageId::Techpage, GraphPageId::Trendpage})
+            graphPageStore(page).clear();
+    }
 };
 
 // Runs the deferred deletion of closed windows.

@@ -5,6 +5,7 @@
 #include "results/summary.h"
 #include "results_fixture.h"
 #include "state/periods.h"
+#include "state/summarystore.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -14,6 +15,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <vector>
+
 using namespace vs;
 using namespace vs::test;
 
@@ -21,10 +27,22 @@ namespace {
 
 struct SummaryTest : ResultsFixture {
     Summary* s = nullptr;
+    SummaryStore& store = summaryStore();
     void SetUp() override {
         ResultsFixture::SetUp();
         s = &window<Summary>();
     }
+    template <class T = QWidget>
+    T* c(const QString& name) const {
+        return control<T>(s, name);
+    }
+    Graph* trend() const { return c<Graph>("TrendGraph"); }
+    Graph* econ() const { return c<Graph>("EconGraph"); }
+    Graph* techni() const { return c<Graph>("TechniGraph"); }
+    QWidget* frameGraphic() const { return c("FrameGraphic"); }
+    QWidget* imagegraph() const { return c("Imagegraph"); }
+    QListWidget* country1() const { return c<QListWidget>("country1"); }
+    QListWidget* country2() const { return c<QListWidget>("country2"); }
     // Shows the window at an outer size and lets its resize handler run.
     void showAt(float width, float height) {
         if (!s->isVisible()) {
@@ -38,7 +56,8 @@ struct SummaryTest : ResultsFixture {
         QApplication::processEvents();
     }
     // A chart drawn with a little data, as a transfer leaves it.
-    static void drawSome(Graph* g, const QString& title) {
+    static void drawSome(ChartModel& m, const QString& title) {
+        ChartModel* g = &m;
         g->setDataReset(9);
         g->setGraphTitle(title);
         g->setLeftTitle("Price Range");
@@ -56,6 +75,89 @@ struct SummaryTest : ResultsFixture {
     }
 };
 
+// The layout rules without widgets: each row an outer size, how many rules
+// run, and the places they give (only those of the rules that ran count).
+struct LayoutCase {
+    const char* name;
+    float width, height;
+    bool pixels;  // sizes read back in whole pixels, as on the screen
+    int steps;
+    // frame h, w; TrendGraph h; other charts h; tops; TrendGraph w; others w;
+    // lists h; picture w, h
+    std::array<float, 12> places;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int kStepOfPlace[12] = {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 9, 9};
+
+const LayoutCase kLayoutCases[] = {
+    {"design size",
+     9300,
+     6810,
+     false,
+     9,
+     {6350, 4700, 1916.667f, 1916.667f, 2216.667f, 4233.333f, 4460, 4460, 810, 4700, 6350}},
+    {"design size in pixels",
+     9300,
+     6810,
+     true,
+     9,
+     {6350, 4700, 1915, 1920, 2220, 4240, 4455, 4455, 810, 4695, 6345}},
+    {"maximised",
+     15000,
+     11000,
+     false,
+     9,
+     {10540, 10400, 3313.333f, 3313.333f, 3613.333f, 7026.667f, 10160, 10160, 5000, 10400, 10540}},
+    {"lower than the lists",
+     9300,
+     5000,
+     false,
+     7,
+     {4540, 4700, 1313.333f, 1313.333f, 1613.333f, 3026.667f, 4460, 4460}},
+    {"too low for a chart", 9300, 1000, false, 2, {540, 4700}},
+    {"narrower than the left column", 4000, 6500, false, 1, {6040}},
+    {"narrow and low", 3000, 600, false, 1, {140}},
+    {"lower than the frame margin", 9300, 400, false, 0, {}},
+};
+
+class SummaryLayoutRules : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(SummaryLayoutRules, RunUntilASizeWouldBeNegative) {
+    const LayoutCase& c = GetParam();
+    const SummaryLayout l = SummaryLayout::compute(
+        c.width, c.height,
+        c.pixels ? [](float t) { return float(pixelsToTwips(twipsToPixels(t))); }
+                 : SummaryLayout::Snap(nullptr));
+    EXPECT_EQ(l.steps, c.steps);
+    const float got[12] = {l.frameHeight, l.frameWidth, l.trendHeight, l.chartHeight,
+                           l.econTop,     l.techniTop,  l.trendWidth,  l.chartWidth,
+                           l.listHeight,  l.imageWidth, l.imageHeight, 0};
+    for (int i = 0; i < 11; ++i)
+        if (kStepOfPlace[i] <= c.steps)
+            EXPECT_NEAR(got[i], c.places[std::size_t(i)], 0.01) << "place " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SummaryLayoutRules, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
+
+TEST(SummaryTexts, CaptionPanelsAndPairAreJoinedWithoutFurtherSpaces) {
+    EXPECT_EQ(summaryCaption("USA", "Japan"), "USA - Japan Analysis Summary");
+    EXPECT_EQ(summaryCaption("", ""), " -  Analysis Summary");
+    EXPECT_EQ(fundamentalPanelText("USA"), "USA Fundamental");
+    EXPECT_EQ(fundamentalPanelText(""), " Fundamental");
+    EXPECT_EQ(currencyPairText("AU$", "ALK"), "AU$/ 1ALK");
+    EXPECT_EQ(currencyPairText("", ""), "/ 1");
+}
+
 TEST_F(SummaryTest, LoadLaysOutTheCreationSize) {
     EXPECT_EQ(s->objectName(), "Summary");
     EXPECT_EQ(s->windowTitle(), "Summary");
@@ -63,22 +165,22 @@ TEST_F(SummaryTest, LoadLaysOutTheCreationSize) {
     const QSizeF outer = outerSizeTwips(s);
     EXPECT_NEAR(outer.width(), 9300, 15);
     EXPECT_NEAR(outer.height(), 6810, 15);
-    EXPECT_TWIPS(s->FrameGraphic->width(), 4700);
-    EXPECT_TWIPS(s->FrameGraphic->height(), 6350);
-    EXPECT_TWIPS(s->FrameGraphic->x(), 4440);
-    for (Graph* g : {s->TrendGraph, s->EconGraph, s->TechniGraph}) {
+    EXPECT_TWIPS(frameGraphic()->width(), 4700);
+    EXPECT_TWIPS(frameGraphic()->height(), 6350);
+    EXPECT_TWIPS(frameGraphic()->x(), 4440);
+    for (Graph* g : {trend(), econ(), techni()}) {
         EXPECT_TWIPS(g->width(), 4460);
         EXPECT_TWIPS(g->height(), 1916.67);
         EXPECT_TWIPS(g->x(), 120);
         EXPECT_EQ(g->drawMode(), 1);
     }
-    EXPECT_TWIPS(s->TrendGraph->y(), 240);
-    EXPECT_TWIPS(s->EconGraph->y(), 2216.67);
-    EXPECT_TWIPS(s->TechniGraph->y(), 4233.33);
-    EXPECT_TWIPS(s->country1->height(), 810);
-    EXPECT_TWIPS(s->country2->height(), 810);
-    EXPECT_TWIPS(s->country1->y(), 5640);
-    EXPECT_EQ(s->Imagegraph->geometry(), QRect(QPoint(0, 0), s->FrameGraphic->size()));
+    EXPECT_TWIPS(trend()->y(), 240);
+    EXPECT_TWIPS(econ()->y(), 2216.67);
+    EXPECT_TWIPS(techni()->y(), 4233.33);
+    EXPECT_TWIPS(country1()->height(), 810);
+    EXPECT_TWIPS(country2()->height(), 810);
+    EXPECT_TWIPS(country1()->y(), 5640);
+    EXPECT_EQ(imagegraph()->geometry(), QRect(QPoint(0, 0), frameGraphic()->size()));
 }
 
 TEST_F(SummaryTest, ControlsCarryTheirNamesAndCaptions) {
@@ -86,8 +188,12 @@ TEST_F(SummaryTest, ControlsCarryTheirNamesAndCaptions) {
         const AnalysisPeriodInfo& p = period(i);
         auto* box = control<MaskedEdit>(s, p.summaryTarget);
         auto* dir = control<QLabel>(s, p.summaryDirection);
-        EXPECT_EQ(box, s->target[std::size_t(i)]);
-        EXPECT_EQ(dir, s->direction[std::size_t(i)]);
+        // The store's period i is what these two show.
+        store.content().direction[std::size_t(i)] = QString("Up to %1").arg(i);
+        store.content().target[std::size_t(i)] = QString::number(120 + i);
+        store.changed();
+        EXPECT_EQ(dir->text(), QString("Up to %1").arg(i));
+        EXPECT_EQ(box->value(), QString::number(120 + i));
         auto* frame = qobject_cast<QGroupBox*>(box->parentWidget());
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->title(), QString::fromLatin1(p.summaryFrame));
@@ -100,10 +206,10 @@ TEST_F(SummaryTest, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_TRUE(control<QLabel>(s, "Label1")
                     ->text()
                     .startsWith("Important :" + QString(67, ' ') + "Ignore"));
-    EXPECT_EQ(s->Close->text(), "&Close");
-    EXPECT_EQ(s->Print->text(), "&Print");
-    EXPECT_FALSE(s->Close->autoDefault());
-    EXPECT_FALSE(s->Framedata->isEnabled());
+    EXPECT_EQ(c<QPushButton>("Close")->text(), "&Close");
+    EXPECT_EQ(c<QPushButton>("Print")->text(), "&Print");
+    EXPECT_FALSE(c<QPushButton>("Close")->autoDefault());
+    EXPECT_FALSE(c("Framedata")->isEnabled());
     for (const char* name :
          {"lblfund", "prizefund", "ptsfund", "country1", "country2", "country1panel",
           "country2panel", "curlabel", "CurrentPrize", "lbltime", "lbldate", "Image1", "Imagegraph",
@@ -115,96 +221,151 @@ TEST_F(SummaryTest, ControlsCarryTheirNamesAndCaptions) {
 // fails and the later ones keep their places.
 TEST_F(SummaryTest, ALowWindowMovesFrameAndChartsButNotListsOrPicture) {
     showAt(9300, 5000);
-    EXPECT_TWIPS(s->FrameGraphic->height(), 4540);
-    EXPECT_TWIPS(s->FrameGraphic->width(), 4700);
-    const float h = heightTwips(s->TrendGraph);
+    EXPECT_TWIPS(frameGraphic()->height(), 4540);
+    EXPECT_TWIPS(frameGraphic()->width(), 4700);
+    const float h = heightTwips(trend());
     EXPECT_NEAR(h, 4540.0 / 3 - 200, 15);
-    EXPECT_EQ(s->EconGraph->height(), s->TrendGraph->height());
-    EXPECT_EQ(s->TechniGraph->height(), s->TrendGraph->height());
-    EXPECT_TWIPS(s->EconGraph->y(), h + 300);
-    EXPECT_TWIPS(s->TechniGraph->y(), 2 * h + 400);
-    EXPECT_TWIPS(s->TrendGraph->width(), 4460);
+    EXPECT_EQ(econ()->height(), trend()->height());
+    EXPECT_EQ(techni()->height(), trend()->height());
+    EXPECT_TWIPS(econ()->y(), h + 300);
+    EXPECT_TWIPS(techni()->y(), 2 * h + 400);
+    EXPECT_TWIPS(trend()->width(), 4460);
     // Step 8 fails (negative list height): lists and picture as at load.
-    EXPECT_TWIPS(s->country1->height(), 810);
-    EXPECT_TWIPS(s->Imagegraph->height(), 6350);
+    EXPECT_TWIPS(country1()->height(), 810);
+    EXPECT_TWIPS(imagegraph()->height(), 6350);
     EXPECT_EQ(s->relayout(), 7);
 }
 
 TEST_F(SummaryTest, ANarrowWindowMovesOnlyTheFrameHeight) {
     showAt(4000, 6500);
-    EXPECT_TWIPS(s->FrameGraphic->height(), 6040);
-    EXPECT_TWIPS(s->FrameGraphic->width(), 4700);
-    EXPECT_TWIPS(s->TrendGraph->height(), 1916.67);
-    EXPECT_TWIPS(s->EconGraph->y(), 2216.67);
-    EXPECT_TWIPS(s->TrendGraph->width(), 4460);
-    EXPECT_TWIPS(s->country1->height(), 810);
-    EXPECT_TWIPS(s->Imagegraph->height(), 6350);
+    EXPECT_TWIPS(frameGraphic()->height(), 6040);
+    EXPECT_TWIPS(frameGraphic()->width(), 4700);
+    EXPECT_TWIPS(trend()->height(), 1916.67);
+    EXPECT_TWIPS(econ()->y(), 2216.67);
+    EXPECT_TWIPS(trend()->width(), 4460);
+    EXPECT_TWIPS(country1()->height(), 810);
+    EXPECT_TWIPS(imagegraph()->height(), 6350);
     EXPECT_EQ(s->relayout(), 1);
 }
 
 TEST_F(SummaryTest, ALargeWindowGivesTheChartsAllRoomRightOfTheLeftColumn) {
     showAt(15000, 11000);
-    EXPECT_TWIPS(s->FrameGraphic->width(), 10400);
-    EXPECT_TWIPS(s->FrameGraphic->height(), 10540);
-    const float h = heightTwips(s->TrendGraph);
-    EXPECT_NEAR(h, heightTwips(s->FrameGraphic) / 3 - 200, 15);
-    EXPECT_TWIPS(s->TechniGraph->y(), 2 * h + 400);
-    EXPECT_TWIPS(s->TechniGraph->width(), 10160);
-    EXPECT_TWIPS(s->country1->height(), 5000);
-    EXPECT_TWIPS(s->country2->height(), 5000);
-    EXPECT_TWIPS(s->country1->y(), 5640);
-    EXPECT_EQ(s->Imagegraph->geometry(), QRect(QPoint(0, 0), s->FrameGraphic->size()));
+    EXPECT_TWIPS(frameGraphic()->width(), 10400);
+    EXPECT_TWIPS(frameGraphic()->height(), 10540);
+    const float h = heightTwips(trend());
+    EXPECT_NEAR(h, heightTwips(frameGraphic()) / 3 - 200, 15);
+    EXPECT_TWIPS(techni()->y(), 2 * h + 400);
+    EXPECT_TWIPS(techni()->width(), 10160);
+    EXPECT_TWIPS(country1()->height(), 5000);
+    EXPECT_TWIPS(country2()->height(), 5000);
+    EXPECT_TWIPS(country1()->y(), 5640);
+    EXPECT_EQ(imagegraph()->geometry(), QRect(QPoint(0, 0), frameGraphic()->size()));
     // The left column keeps its design places.
-    EXPECT_TWIPS(s->Framedata->width(), 4455);
+    EXPECT_TWIPS(c("Framedata")->width(), 4455);
     EXPECT_EQ(s->relayout(), 9);
 
     s->showMaximized();
     ASSERT_TRUE(waitFor([&] { return s->isMaximized(); }));
     QApplication::processEvents();
     const QSizeF outer = outerSizeTwips(s);
-    EXPECT_TWIPS(s->FrameGraphic->width(), outer.width() - 4600);
-    EXPECT_TWIPS(s->country1->height(), outer.height() - 6000);
+    EXPECT_TWIPS(frameGraphic()->width(), outer.width() - 4600);
+    EXPECT_TWIPS(country1()->height(), outer.height() - 6000);
 }
 
 TEST_F(SummaryTest, ActivationWritesTimeAndDateEvenWhenTheLayoutFails) {
     showAt(3000, 600);  // the layout stops at its second step here
-    s->lbltime->clear();
-    s->lbldate->clear();
+    store.setTimeAndDate("", "");
+    ASSERT_EQ(c<QLabel>("lbltime")->text(), "");
     s->activate();
-    EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$")
-                    .match(s->lbltime->text())
-                    .hasMatch())
-        << s->lbltime->text().toStdString();
+    const QString time = c<QLabel>("lbltime")->text();
+    const QString date = c<QLabel>("lbldate")->text();
+    EXPECT_TRUE(
+        QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$").match(time).hasMatch())
+        << time.toStdString();
     const QString today = formatDate(QDate::currentDate(), "MMM DD, YYYY");
     const QString yesterday = formatDate(QDate::currentDate().addDays(-1), "MMM DD, YYYY");
-    EXPECT_TRUE(s->lbldate->text() == today || s->lbldate->text() == yesterday);
-    EXPECT_TRUE(QRegularExpression("^\\S+ \\d\\d, \\d{4}$").match(s->lbldate->text()).hasMatch());
+    EXPECT_TRUE(date == today || date == yesterday);
+    EXPECT_TRUE(QRegularExpression("^\\S+ \\d\\d, \\d{4}$").match(date).hasMatch());
+    EXPECT_EQ(store.content().lbltime, time);
     EXPECT_EQ(s->relayout(), 1);
 }
 
 TEST_F(SummaryTest, CloseHidesAndKeepsEverythingEnterPressesIt) {
     showAt(9300, 6810);
-    s->lblfund->setText("Beware to Weak to");
-    s->country1->addItem("Good: Interest rate up");
-    drawSome(s->TrendGraph, "Trend");
-    QTest::keyClick(s->CurrentPrize, Qt::Key_Return);
+    store.content().lblfund = "Beware to Weak to";
+    store.content().country1 << "Good: Interest rate up";
+    drawSome(store.content().trendGraph, "Trend");
+    store.changed();
+    QTest::keyClick(c<MaskedEdit>("CurrentPrize"), Qt::Key_Return);
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(existingWindow<Summary>(), s);
-    EXPECT_EQ(s->lblfund->text(), "Beware to Weak to");
-    EXPECT_EQ(s->country1->count(), 1);
-    EXPECT_EQ(s->TrendGraph->drawMode(), 2);
+    EXPECT_EQ(c<QLabel>("lblfund")->text(), "Beware to Weak to");
+    EXPECT_EQ(country1()->count(), 1);
+    EXPECT_EQ(trend()->drawMode(), 2);
+    EXPECT_FALSE(trend()->isBlank());
     showAt(9300, 6810);
-    QTest::mouseClick(s->Close, Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>("Close"), Qt::LeftButton);
     EXPECT_FALSE(s->isVisible());
+}
+
+// Every control a writer fills, filled through the store.
+void fillEverything(SummaryStore& store) {
+    store.setCountries("USA", "Japan");
+    store.setPriceFormat("###,###,###.##");
+    store.setCurrentPrice("122.45", "###,###,###.##");
+    store.setCurrencyPair("US$", "JPY");
+    store.setTimeAndDate("10:00:00 AM", "Jan 02, 2001");
+    SummaryContent& c = store.content();
+    for (int i = 0; i < kPeriodCount; ++i) {
+        c.direction[std::size_t(i)] = "Up to";
+        c.target[std::size_t(i)] = "122.5";
+    }
+    c.lblfund = "Beware to Weak to";
+    c.prizefund = "121.5";
+    c.ptsfund = "60 Pts";
+    c.country1 << "Good events:"
+               << "Interest rate up";
+    c.country2 << "Bad events:"
+               << "Strike";
+    for (ChartModel* m : {&c.trendGraph, &c.econGraph, &c.techniGraph}) {
+        m->setDataReset(9);
+        m->setNumSets(1);
+        m->setNumPoints(2);
+        m->setGraphData(1);
+        m->setDrawMode(2);
+    }
+    store.changed();
+}
+
+// What a newly made Summary shows: nothing, and no pattern.
+void expectEmpty(Summary* s) {
+    EXPECT_EQ(s->windowTitle(), "Summary");
+    for (const char* name :
+         {"lbltime", "lbldate", "curlabel", "lblfund", "country1panel", "country2panel"})
+        EXPECT_EQ(control<QLabel>(s, name)->text(), "") << name;
+    std::vector<QString> boxes = {"CurrentPrize", "prizefund", "ptsfund"};
+    for (int i = 0; i < kPeriodCount; ++i) {
+        boxes.push_back(QString::fromLatin1(period(i).summaryTarget));
+        EXPECT_EQ(control<QLabel>(s, period(i).summaryDirection)->text(), "") << i;
+    }
+    for (const QString& name : boxes) {
+        EXPECT_EQ(control<MaskedEdit>(s, name)->value(), "") << name.toStdString();
+        EXPECT_EQ(control<MaskedEdit>(s, name)->format(), "") << name.toStdString();
+    }
+    EXPECT_EQ(control<QListWidget>(s, "country1")->count(), 0);
+    EXPECT_EQ(control<QListWidget>(s, "country2")->count(), 0);
+    for (const char* name : {"TrendGraph", "EconGraph", "TechniGraph"}) {
+        EXPECT_EQ(control<Graph>(s, name)->drawMode(), 1) << name;
+        EXPECT_TRUE(control<Graph>(s, name)->isBlank()) << name;
+    }
 }
 
 TEST_F(SummaryTest, TitleBarCloseDestroysTheNextTouchIsEmpty) {
     showAt(9300, 6810);
-    s->lblfund->setText("Beware to Weak to");
-    s->prizefund->setFormat("###,###,###.##");
-    s->target[3]->setValue("122.5");
-    s->country2->addItem("Bad: Strike");
-    drawSome(s->EconGraph, "Econ");
+    fillEverything(store);
+    ASSERT_EQ(s->windowTitle(), "USA - Japan Analysis Summary");
+    ASSERT_EQ(c<MaskedEdit>("pr5mnt")->text(), "122.5");
+    ASSERT_FALSE(econ()->isBlank());
     QPointer<Summary> old = s;
     s->close();
     EXPECT_FALSE(old->isVisible());
@@ -212,12 +373,29 @@ TEST_F(SummaryTest, TitleBarCloseDestroysTheNextTouchIsEmpty) {
     EXPECT_NE(&fresh, old.data());
     flushDeletes();
     EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(fresh.lblfund->text(), "");
-    EXPECT_EQ(fresh.prizefund->format(), "");
-    EXPECT_EQ(fresh.target[3]->value(), "");
-    EXPECT_EQ(fresh.country2->count(), 0);
-    for (Graph* g : {fresh.TrendGraph, fresh.EconGraph, fresh.TechniGraph})
-        EXPECT_EQ(g->drawMode(), 1);
+    expectEmpty(&fresh);
+    EXPECT_TRUE(store.hasClearedChart());
+    EXPECT_EQ(store.content().lblfund, "");
+}
+
+// The store outlives the window: what is written between a title-bar close
+// and the next touch shows in the new window, and the old window, deleted
+// late, takes nothing with it.
+TEST_F(SummaryTest, WritesAfterATitleBarCloseReachTheNextWindow) {
+    fillEverything(store);
+    QPointer<Summary> old = s;
+    s->close();
+    store.content().lblfund = "Beware to Strength to";
+    store.changed();
+    Summary& fresh = window<Summary>();
+    fresh.setPriceFormat("###,###,###.#");
+    flushDeletes();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(control<QLabel>(&fresh, "lblfund")->text(), "Beware to Strength to");
+    EXPECT_EQ(control<QLabel>(&fresh, "curlabel")->text(), "");
+    store.setCurrencyPair("AU$", "ALK");
+    EXPECT_EQ(control<QLabel>(&fresh, "curlabel")->text(), "AU$/ 1ALK");
+    EXPECT_EQ(control<MaskedEdit>(&fresh, "pryearly")->format(), "###,###,###.#");
 }
 
 TEST_F(SummaryTest, PrintWritesTheWindowOrReportsThePrinter) {
@@ -228,7 +406,7 @@ TEST_F(SummaryTest, PrintWritesTheWindowOrReportsThePrinter) {
 
     printer.noPrinter();
     dialogs.answer(Answer::Ok);
-    QTest::mouseClick(s->Print, Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>("Print"), Qt::LeftButton);
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const auto& q = dialogs.asked()[0];
     EXPECT_EQ(q.text, "The Summary could not be printed, Check your Printer.");
@@ -239,26 +417,33 @@ TEST_F(SummaryTest, PrintWritesTheWindowOrReportsThePrinter) {
 
 TEST_F(SummaryTest, LooksRightWhenFilled) {
     showAt(9300, 6810);
-    s->setWindowTitle("USA - Japan Analysis Summary");
-    s->CurrentPrize->setFormat("###,###,###.##");
-    s->CurrentPrize->setValue("122.45");
-    s->curlabel->setText("US$/ 1JPY");
+    store.setCountries("USA", "Japan");
+    store.setPriceFormat("###,###,###.##");
+    store.setCurrentPrice("122.45", "###,###,###.##");
+    store.setCurrencyPair("US$", "JPY");
+    SummaryContent& content = store.content();
     const char* dirs[] = {"Up to", "Down to"};
     for (int i = 0; i < kPeriodCount; ++i) {
-        s->direction[std::size_t(i)]->setText(dirs[i % 2]);
-        s->target[std::size_t(i)]->setFormat("###,###,###.##");
-        s->target[std::size_t(i)]->setValue(QString::number(121.5 + i * 0.37));
+        content.direction[std::size_t(i)] = dirs[i % 2];
+        content.target[std::size_t(i)] = QString::number(121.5 + i * 0.37);
     }
-    s->lblfund->setText("Beware to Strength to");
-    s->prizefund->setValue("123.05");
-    s->ptsfund->setValue("60 Pts");
-    s->country1panel->setText("USA Fundamental");
-    s->country2panel->setText("Japan Fundamental");
-    s->country1->addItems({"Good events:", "Interest rate up"});
-    s->country2->addItems({"Bad events:", "Strike"});
-    drawSome(s->TrendGraph, "US$ - JPY Hourly Periode Trend Analysis (Est 1)");
-    drawSome(s->EconGraph, "US$ - JPY Monthly GDP Analysis");
+    content.lblfund = "Beware to Strength to";
+    content.prizefund = "123.05";
+    content.ptsfund = "60 Pts";
+    content.country1 << "Good events:"
+                     << "Interest rate up";
+    content.country2 << "Bad events:"
+                     << "Strike";
+    drawSome(content.trendGraph, "US$ - JPY Hourly Periode Trend Analysis (Est 1)");
+    drawSome(content.econGraph, "US$ - JPY Monthly GDP Analysis");
+    store.changed();
     s->activate();
+    EXPECT_EQ(s->windowTitle(), "USA - Japan Analysis Summary");
+    EXPECT_EQ(c<QLabel>("country1panel")->text(), "USA Fundamental");
+    EXPECT_EQ(c<MaskedEdit>("pr15mnt")->text(), "121.87");
+    EXPECT_EQ(c<QListWidget>("country2")->item(1)->text(), "Strike");
+    EXPECT_FALSE(econ()->isBlank());
+    EXPECT_TRUE(techni()->isBlank());
     const QString path = grabToPng(s, "summary");
     EXPECT_FALSE(QImage(path).isNull());
 }

@@ -5,6 +5,7 @@
 #include "results/summary.h"
 #include "shell/formask.h"
 #include "shell_fixture.h"
+#include "state/periods.h"
 #include "state/priceconfirm.h"
 
 #include <QAction>
@@ -163,8 +164,9 @@ TEST_F(Confirmation, YesSpreadsThePriceEverywhere) {
     // The Summary's price boxes.
     Summary* s = existingWindow<Summary>();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->prizefund->format(), "###,###,###.##");
-    for (MaskedEdit* box : s->target) EXPECT_EQ(box->format(), "###,###,###.##");
+    EXPECT_EQ(control<MaskedEdit>(s, "prizefund")->format(), "###,###,###.##");
+    for (int i = 0; i < kPeriodCount; ++i)
+        EXPECT_EQ(control<MaskedEdit>(s, period(i).summaryTarget)->format(), "###,###,###.##");
     EXPECT_FALSE(s->isVisible());
 
     // The three page headers.
@@ -172,13 +174,14 @@ TEST_F(Confirmation, YesSpreadsThePriceEverywhere) {
                           existingWindow<Techpage>()};
     for (GraphPage* page : pages) {
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->lblprize->text(), "122.45 JPY / 1 US$");
+        EXPECT_EQ(control<QLabel>(page, "lblprize")->text(), "122.45 JPY / 1 US$");
         EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d (AM|PM)$")
-                        .match(page->lbltime->text())
+                        .match(control<QLabel>(page, "lbltime")->text())
                         .hasMatch());
         const QString today = formatDate(QDate::currentDate(), "MMM-DD-YYYY");
         const QString yesterday = formatDate(QDate::currentDate().addDays(-1), "MMM-DD-YYYY");
-        EXPECT_TRUE(page->lbldate->text() == today || page->lbldate->text() == yesterday);
+        const QString date = control<QLabel>(page, "lbldate")->text();
+        EXPECT_TRUE(date == today || date == yesterday);
         EXPECT_FALSE(page->isVisible());
     }
 

@@ -3,6 +3,8 @@
 #include "results/summary.h"
 #include "shell/summarybutton.h"
 #include "shell_fixture.h"
+#include "state/periods.h"
+#include "state/summarystore.h"
 
 #include <QTest>
 
@@ -20,16 +22,24 @@ struct SummaryButton : KambrelFixture {
         KambrelFixture::SetUp();
         k->setHandler("Sum", [this] { summaryButtonClick(*k); });
     }
-    static void draw(Graph* g) {
+    // A transfer's drawing into one of the Summary's charts.
+    static void draw(ChartModel& m) {
+        ChartModel* g = &m;
         g->setDataReset(9);
         g->setNumSets(1);
         g->setNumPoints(2);
         g->setGraphData(1);
         g->setDrawMode(2);
+        summaryStore().changed();
     }
     void drawAllThree() {
-        Summary& s = window<Summary>();
-        for (Graph* g : {s.TrendGraph, s.EconGraph, s.TechniGraph}) draw(g);
+        window<Summary>();
+        SummaryContent& c = summaryStore().content();
+        for (ChartModel* m : {&c.trendGraph, &c.econGraph, &c.techniGraph}) draw(*m);
+    }
+    template <class T>
+    static T* in(Summary* s, const char* name) {
+        return control<T>(s, name);
     }
     // Presses Summary, which must show the window; look runs on it, then
     // Close hides it. Returns whether it showed.
@@ -39,7 +49,7 @@ struct SummaryButton : KambrelFixture {
             shown = true;
             if (look)
                 look(static_cast<Summary*>(w));
-            static_cast<Summary*>(w)->Close->click();
+            control<QPushButton>(w, "Close")->click();
         });
         k->button("Sum")->setEnabled(true);  // as a confirmation leaves it
         k->button("Sum")->click();
@@ -54,16 +64,17 @@ TEST_F(SummaryButton, AllChartsDrawnShowsTheFilledWindowAtOnce) {
     const bool shown = press([&](Summary* s) {
         EXPECT_EQ(Modal::depth(), 1);
         EXPECT_EQ(s->windowTitle(), "USA - Japan Analysis Summary");
-        EXPECT_EQ(s->country1panel->text(), "USA Fundamental");
-        EXPECT_EQ(s->country2panel->text(), "Japan Fundamental");
-        for (MaskedEdit* box : s->target) EXPECT_EQ(box->format(), "###,###,###.##");
-        EXPECT_EQ(s->prizefund->format(), "###,###,###.##");
-        EXPECT_EQ(s->CurrentPrize->format(), "###,###,###.##");
-        EXPECT_EQ(s->CurrentPrize->value(), "122.456");
-        EXPECT_EQ(s->CurrentPrize->text(), "122.46");
-        EXPECT_EQ(s->curlabel->text(), "US$/ 1JPY");
-        EXPECT_FALSE(s->lbltime->text().isEmpty());  // its activation ran
-        EXPECT_FALSE(s->lbldate->text().isEmpty());
+        EXPECT_EQ(in<QLabel>(s, "country1panel")->text(), "USA Fundamental");
+        EXPECT_EQ(in<QLabel>(s, "country2panel")->text(), "Japan Fundamental");
+        for (int i = 0; i < kPeriodCount; ++i)
+            EXPECT_EQ(in<MaskedEdit>(s, period(i).summaryTarget)->format(), "###,###,###.##");
+        EXPECT_EQ(in<MaskedEdit>(s, "prizefund")->format(), "###,###,###.##");
+        EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->format(), "###,###,###.##");
+        EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->value(), "122.456");
+        EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->text(), "122.46");
+        EXPECT_EQ(in<QLabel>(s, "curlabel")->text(), "US$/ 1JPY");
+        EXPECT_FALSE(in<QLabel>(s, "lbltime")->text().isEmpty());  // its activation ran
+        EXPECT_FALSE(in<QLabel>(s, "lbldate")->text().isEmpty());
     });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(dialogs.asked().empty());
@@ -86,22 +97,23 @@ TEST_F(SummaryButton, AClearedChartAsksAndNoLeavesTheWindowAsItWas) {
     Summary* s = existingWindow<Summary>();
     ASSERT_NE(s, nullptr);  // made by the press, still empty
     EXPECT_EQ(s->windowTitle(), "Summary");
-    EXPECT_EQ(s->country1panel->text(), "");
-    EXPECT_EQ(s->curlabel->text(), "");
-    EXPECT_EQ(s->CurrentPrize->format(), "");
+    EXPECT_EQ(in<QLabel>(s, "country1panel")->text(), "");
+    EXPECT_EQ(in<QLabel>(s, "curlabel")->text(), "");
+    EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->format(), "");
     EXPECT_FALSE(s->isVisible());
 }
 
 TEST_F(SummaryButton, OneClearedChartAndYesShowsTheWindowWithIt) {
     pairWithPrice();
     dialogs.forget();
-    Summary& s = window<Summary>();
-    draw(s.TrendGraph);
-    draw(s.TechniGraph);
+    window<Summary>();
+    draw(summaryStore().content().trendGraph);
+    draw(summaryStore().content().techniGraph);
     dialogs.answer(Answer::Yes);
     EXPECT_TRUE(press([&](Summary* w) {
         EXPECT_EQ(w->windowTitle(), "USA - Japan Analysis Summary");
-        EXPECT_TRUE(w->EconGraph->isBlank());
+        EXPECT_TRUE(in<Graph>(w, "EconGraph")->isBlank());
+        EXPECT_FALSE(in<Graph>(w, "TrendGraph")->isBlank());
     }));
     EXPECT_EQ(dialogs.texts(), QStringList{kQuestion});
 }
@@ -110,10 +122,10 @@ TEST_F(SummaryButton, BeforeAnyCountryTheTextsHaveOnlyTheirFixedParts) {
     drawAllThree();
     EXPECT_TRUE(press([&](Summary* s) {
         EXPECT_EQ(s->windowTitle(), " -  Analysis Summary");
-        EXPECT_EQ(s->country1panel->text(), " Fundamental");
-        EXPECT_EQ(s->country2panel->text(), " Fundamental");
-        EXPECT_EQ(s->curlabel->text(), "/ 1");
-        EXPECT_EQ(s->CurrentPrize->value(), "");
+        EXPECT_EQ(in<QLabel>(s, "country1panel")->text(), " Fundamental");
+        EXPECT_EQ(in<QLabel>(s, "country2panel")->text(), " Fundamental");
+        EXPECT_EQ(in<QLabel>(s, "curlabel")->text(), "/ 1");
+        EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->value(), "");
     }));
 }
 
@@ -122,7 +134,8 @@ TEST_F(SummaryButton, EachPressRefillsFromTheMainWindow) {
     drawAllThree();
     EXPECT_TRUE(press());
     k->prize()->setValue("130.5");
-    EXPECT_TRUE(press([&](Summary* s) { EXPECT_EQ(s->CurrentPrize->value(), "130.5"); }));
+    EXPECT_TRUE(
+        press([&](Summary* s) { EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->value(), "130.5"); }));
 }
 
 TEST_F(SummaryButton, AfterATitleBarCloseTheNextPressShowsAFilledEmptyWindow) {
@@ -130,7 +143,9 @@ TEST_F(SummaryButton, AfterATitleBarCloseTheNextPressShowsAFilledEmptyWindow) {
     dialogs.forget();
     drawAllThree();
     Summary& first = window<Summary>();
-    first.lblfund->setText("Beware to Weak to");
+    summaryStore().content().lblfund = "Beware to Weak to";
+    summaryStore().changed();
+    ASSERT_EQ(in<QLabel>(&first, "lblfund")->text(), "Beware to Weak to");
     QPointer<Summary> old = &first;
     whenShown("Summary", [](QWidget* w) { w->close(); });
     k->button("Sum")->setEnabled(true);
@@ -140,11 +155,11 @@ TEST_F(SummaryButton, AfterATitleBarCloseTheNextPressShowsAFilledEmptyWindow) {
     EXPECT_TRUE(old.isNull());
     dialogs.answer(Answer::Yes);  // the new window's charts read cleared
     EXPECT_TRUE(press([&](Summary* s) {
-        EXPECT_EQ(s->lblfund->text(), "");
+        EXPECT_EQ(in<QLabel>(s, "lblfund")->text(), "");
         EXPECT_EQ(s->windowTitle(), "USA - Japan Analysis Summary");
-        EXPECT_EQ(s->CurrentPrize->value(), "122.45");
-        EXPECT_EQ(s->curlabel->text(), "US$/ 1JPY");
-        EXPECT_EQ(s->prizefund->format(), "###,###,###.##");
+        EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->value(), "122.45");
+        EXPECT_EQ(in<QLabel>(s, "curlabel")->text(), "US$/ 1JPY");
+        EXPECT_EQ(in<MaskedEdit>(s, "prizefund")->format(), "###,###,###.##");
     }));
     EXPECT_EQ(dialogs.texts(), QStringList{kQuestion});
 }

@@ -1,0 +1,10 @@
+#include "state/techgraphstore.h"
+
+namespace vs {
+
+TechGraphStore& techGraphStore() {
+    static TechGraphStore store;
+    return store;
+}
+
+}  // namespace vs
