@@ -16,7 +16,6 @@
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -444,6 +443,10 @@ void Country::load() {
     }
 }
 
+void Country::disableUpdate() {
+    m_cUpdate->setEnabled(false);
+}
+
 std::int64_t Country::savedId() const {
     return m_data1->savedKey();
 }
@@ -471,10 +474,7 @@ bool Country::eventFilter(QObject* watched, QEvent* event) {
 bool Country::opencountrydb(const QString& path) {
     m_openFailure.clear();
     try {
-        // The installer's part: a missing database comes from the seed.
-        if (!QFileInfo::exists(path))
-            db::createFromSeed(path, countrySeedPath());
-        db::openExisting(m_connection, path);
+        openCountryDatabase(m_connection, path);
         return true;
     } catch (const DatabaseError& e) {
         m_openFailure = e.description();

@@ -6,14 +6,13 @@
 #include "platform/navigation.h"
 #include "platform/windows.h"
 #include "results/summary.h"
-#include "shell/kambrel.h"
+#include "state/mainwindowstore.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 namespace vs {
 
-void summaryButtonClick(Kambrel& main) {
+void summaryButtonClick() {
     Summary& s = window<Summary>();
     const bool undrawn =
         s.TrendGraph->isBlank() || s.EconGraph->isBlank() || s.TechniGraph->isBlank();
@@ -24,19 +23,20 @@ void summaryButtonClick(Kambrel& main) {
                 Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
 
-    const QString country1 = main.combo1()->currentText();
-    const QString country2 = main.combo2()->currentText();
+    const MainWindowStore& main = MainWindowStore::current();
+    const QString& country1 = main.country1;
+    const QString& country2 = main.country2;
     s.setWindowTitle(country1 + QStringLiteral(" - ") + country2 +
                      QStringLiteral(" Analysis Summary"));
     s.country1panel->setText(country1 + QStringLiteral(" Fundamental"));
     s.country2panel->setText(country2 + QStringLiteral(" Fundamental"));
 
-    const QString pattern = main.prize()->format();
+    const QString& pattern = main.priceFormat;
     for (MaskedEdit* box : s.target) box->setFormat(pattern);
     s.prizefund->setFormat(pattern);
     s.CurrentPrize->setFormat(pattern);
-    s.CurrentPrize->setValue(main.prize()->value());
-    s.curlabel->setText(main.cur1()->text() + QStringLiteral("/ 1") + main.cur2()->text());
+    s.CurrentPrize->setValue(main.price);
+    s.curlabel->setText(main.currency1 + QStringLiteral("/ 1") + main.currency2);
 
     // Its activation writes the time and date.
     Modal::showModal(&s);
