@@ -3,10 +3,16 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
+
 namespace vs {
 namespace {
-QList<QPointer<QWidget>>& tracked() {
-    static QList<QPointer<QWidget>> list;
+struct Tracked {
+    QPointer<QWidget> window;
+    std::function<void()> forget;
+};
+QList<Tracked>& tracked() {
+    static QList<Tracked> list;
     return list;
 }
 QHash<QString, WindowRegistry::Accessor>& accessors() {
@@ -15,8 +21,21 @@ QHash<QString, WindowRegistry::Accessor>& accessors() {
 }
 }  // namespace
 
-void detail::track(QWidget* w) {
-    tracked().append(w);
+void detail::track(QWidget* w, std::function<void()> forget) {
+    auto& list = tracked();
+    // Windows made anew again and again (a dialog per question) leave no trail.
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Tracked& t) { return !t.window; }),
+               list.end());
+    list.append({w, std::move(forget)});
+}
+
+void forgetWindow(QWidget* w) {
+    for (Tracked& t : tracked()) {
+        if (t.window == w && t.forget) {
+            t.forget();
+            t.forget = nullptr;
+        }
+    }
 }
 
 void WindowRegistry::add(const QString& name, Accessor touch) {
@@ -35,7 +54,7 @@ QWidget* WindowRegistry::touch(const QString& name) {
 void WindowRegistry::destroyAll() {
     auto& list = tracked();
     while (!list.isEmpty()) {
-        QPointer<QWidget> w = list.takeLast();
+        QPointer<QWidget> w = list.takeLast().window;
         delete w.data();
     }
 }

@@ -13,8 +13,10 @@ namespace vs {
 // next touch makes them anew). window<T>() is the typed accessor; a touch
 // during T's own load returns the object being loaded.
 namespace detail {
-void track(QWidget* w);
-}
+// Keeps w for destroyAll() and the way to drop it from its slot, which only
+// the accessor that made it knows the type of.
+void track(QWidget* w, std::function<void()> forget);
+}  // namespace detail
 
 template <class T>
 struct WindowSlot {
@@ -27,7 +29,10 @@ T& window() {
     if (!instance) {
         T* w = new T;
         instance = w;
-        detail::track(w);
+        detail::track(w, [w] {
+            if (WindowSlot<T>::instance == w)
+                WindowSlot<T>::instance.clear();
+        });
         w->load();
     }
     return *instance;
@@ -41,11 +46,8 @@ T* existingWindow() {
 
 // Drops w from its slot at once, so that the next touch makes a new window
 // even while w's deferred deletion is still pending (a title-bar close).
-template <class T>
-void forgetWindow(T* w) {
-    if (WindowSlot<T>::instance == w)
-        WindowSlot<T>::instance.clear();
-}
+// Works through any base class: window<T>() recorded how to forget it.
+void forgetWindow(QWidget* w);
 
 // Access by name, for code that must not depend on the library that owns a
 // window (a graph page returning to its analysis window).

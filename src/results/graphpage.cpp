@@ -1,6 +1,7 @@
 #include "results/graphpage.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/navigation.h"
 #include "platform/printing.h"
@@ -73,42 +74,8 @@ const GraphPageDesign Trendpage::kDesign = {
 };
 
 Graphpage::Graphpage() : GraphPage(kDesign) {}
-void Graphpage::forget() {
-    forgetWindow(this);
-}
 Techpage::Techpage() : GraphPage(kDesign) {}
-void Techpage::forget() {
-    forgetWindow(this);
-}
 Trendpage::Trendpage() : GraphPage(kDesign) {}
-void Trendpage::forget() {
-    forgetWindow(this);
-}
-
-namespace {
-
-QLabel* headerLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height, bool boxed) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(arialFont());
-    l->setAlignment(Qt::AlignCenter);
-    if (boxed)
-        l->setFrameShape(QFrame::Box);
-    placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QPushButton* pushButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QFont& font) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(font);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     setObjectName(QString::fromLatin1(d.name));
@@ -119,22 +86,26 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     paintLightGrey(this);
     setFont(arialFont());
 
-    headerLabel(this, "Label1", QString::fromLatin1(d.title), d.titleLeft, 0, d.titleWidth, 495,
-                false)
+    using namespace form;
+    label(this, "Label1", QString::fromLatin1(d.title),
+          {double(d.titleLeft), 0, double(d.titleWidth), 495}, kCentred)
         ->setWordWrap(true);
-    headerLabel(this, "Label5", QStringLiteral("Current Prize"), d.priceLeft, 0, d.priceWidth, 255,
-                false);
-    lblprize = headerLabel(this, "lblprize", QString(), d.priceLeft, 195, d.priceWidth, 255, true);
-    headerLabel(this, "Label6", QStringLiteral("Time"), d.timeLeft, 0, 1335, 255, false);
-    lbltime = headerLabel(this, "lbltime", QString(), d.timeLeft, 195, 1335, 255, true);
-    headerLabel(this, "Label7", QStringLiteral("Date"), d.dateLeft, 0, 1695, 255, false);
-    lbldate = headerLabel(this, "lbldate", QString(), d.dateLeft, 195, 1695, 255, true);
+    const double priceLeft = d.priceLeft;
+    const double timeLeft = d.timeLeft;
+    const double dateLeft = d.dateLeft;
+    label(this, "Label5", QStringLiteral("Current Prize"),
+          {priceLeft, 0, double(d.priceWidth), 255}, kCentred);
+    lblprize = label(this, "lblprize", QString(), {priceLeft, 195, double(d.priceWidth), 255},
+                     kCentred | kBoxed);
+    label(this, "Label6", QStringLiteral("Time"), {timeLeft, 0, 1335, 255}, kCentred);
+    lbltime = label(this, "lbltime", QString(), {timeLeft, 195, 1335, 255}, kCentred | kBoxed);
+    label(this, "Label7", QStringLiteral("Date"), {dateLeft, 0, 1695, 255}, kCentred);
+    lbldate = label(this, "lbldate", QString(), {dateLeft, 195, 1695, 255}, kCentred | kBoxed);
 
-    printpage =
-        pushButton(this, QStringLiteral("printpage"), QStringLiteral("Print Page"), arialFont());
-    placeTwips(printpage, d.buttonsLeft, 60, 975, 375);
-    closebtn = pushButton(this, QStringLiteral("closebtn"), QStringLiteral("&Close"), arialFont());
-    placeTwips(closebtn, d.buttonsLeft + 1080, 60, 855, 375);
+    printpage = button(this, "printpage", QStringLiteral("Print Page"),
+                       {double(d.buttonsLeft), 60, 975, 375});
+    closebtn = button(this, "closebtn", QStringLiteral("&Close"),
+                      {double(d.buttonsLeft + 1080), 60, 855, 375});
     setDefaultButton(this, closebtn);
     closebtn->setFocus();  // so that Enter closes a page just shown
     connect(printpage, &QPushButton::clicked, this, &GraphPage::printpageClick);
@@ -151,9 +122,9 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     for (int k = 1; k <= kSlots; ++k) {
         auto* g = new Graph(Panel);
         g->setObjectName(QStringLiteral("Graph%1").arg(k));
-        QPushButton* b = pushButton(Panel, QStringLiteral("clearbtn%1").arg(k),
-                                    QStringLiteral("Clear this graph"), clearFont);
-        b->resize(twipsToPixels(1935), twipsToPixels(615));
+        QPushButton* b = button(Panel, QStringLiteral("clearbtn%1").arg(k),
+                                QStringLiteral("Clear this graph"), {0, 0, 1935, 615});
+        b->setFont(clearFont);
         b->hide();
         connect(g, &Graph::clicked, this, [this, k] { graphClick(k); });
         connect(b, &QPushButton::clicked, this, [this, k] { clearbtnClick(k); });
@@ -161,10 +132,11 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
         m_clear[std::size_t(k - 1)] = b;
     }
     setOuterSizeTwips(this, d.width, d.height);
+    form::destroyOnTitleBarClose(this);
 }
 
 void GraphPage::load() {
-    centreOnScreen(this);
+    form::centreOnScreen(this);
     relayout();
     m_loaded = true;
 }
@@ -225,8 +197,7 @@ void GraphPage::clearbtnClick(int k) {
 
 void GraphPage::printpageClick() {
     for (int k = 1; k <= kSlots; ++k) clearButton(k)->hide();
-    if (!Printing::printWidget(this))
-        printFailed(QString::fromLatin1(m_design.printFailure));
+    form::printOrReport(this, QString::fromLatin1(m_design.printFailure));
 }
 
 void GraphPage::closebtnClick() {
@@ -248,14 +219,6 @@ void GraphPage::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_loaded)
         relayout();
-}
-
-void GraphPage::closeEvent(QCloseEvent* e) {
-    // The title-bar close destroys the page and its charts; the analysis
-    // window that showed it stays hidden.
-    e->accept();
-    forget();
-    deleteLater();
 }
 
 }  // namespace vs

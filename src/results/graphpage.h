@@ -62,12 +62,9 @@ public:
 
 protected:
     explicit GraphPage(const GraphPageDesign& design);
-    // Drops the page from its slot, so the next touch makes it anew.
-    virtual void forget() = 0;
 
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     const GraphPageDesign& m_design;
@@ -82,9 +79,6 @@ class Graphpage : public GraphPage {
 public:
     Graphpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 // The technical per-period charts, slot k = period k.
@@ -93,9 +87,6 @@ class Techpage : public GraphPage {
 public:
     Techpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 // The trend estimate charts, slot k = period k.
@@ -104,9 +95,6 @@ class Trendpage : public GraphPage {
 public:
     Trendpage();
     static const GraphPageDesign kDesign;
-
-protected:
-    void forget() override;
 };
 
 }  // namespace vs

@@ -1,12 +1,9 @@
 #include "results/resultwindow.h"
 
-#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 namespace vs {
@@ -19,15 +16,6 @@ QSizeF outerSizeTwips(const QWidget* window) {
 void setOuterSizeTwips(QWidget* window, float width, float height) {
     window->resize(twipsToPixels(width - kFrameWidthTwips),
                    twipsToPixels(height - kFrameHeightTwips));
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect r(QPoint(0, 0), window->size());
-    r.moveCenter(screen->availableGeometry().center());
-    window->move(r.topLeft());
 }
 
 float leftTwips(const QWidget* w) {
@@ -64,10 +52,6 @@ void paintLightGrey(QWidget* w) {
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-void printFailed(const QString& text) {
-    message(text, Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
 }
 
 }  // namespace vs

@@ -17,7 +17,6 @@ constexpr float kFrameHeightTwips = 420;
 QSizeF outerSizeTwips(const QWidget* window);
 // Sizes the client area so that the outer size is width x height twips.
 void setOuterSizeTwips(QWidget* window, float width, float height);
-void centreOnScreen(QWidget* window);
 
 // Single places and sizes in twips, read back as the platform keeps them
 // (whole pixels).
@@ -35,8 +34,5 @@ QFont arialFont(bool bold = false);
 
 // The light grey background of the result windows, &H00E0E0E0&.
 void paintLightGrey(QWidget* w);
-
-// The warning a print button shows when printing fails.
-void printFailed(const QString& text);
 
 }  // namespace vs

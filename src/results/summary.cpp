@@ -1,6 +1,7 @@
 #include "results/summary.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/maskedit.h"
 #include "platform/paths.h"
@@ -35,55 +36,9 @@ constexpr PeriodFrame kPeriodFrames[kPeriodCount] = {
     {"Frame9", 2280, 2160}, {"Frame11", 2280, 2760},
 };
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w,
-              double h, bool bordered, bool centred = true, bool bold = false) {
-    auto* lb = new QLabel(text, parent);
-    lb->setObjectName(QString::fromLatin1(name));
-    lb->setFont(arialFont(bold));
-    if (bordered)
-        lb->setFrameShape(QFrame::Box);
-    if (centred)
-        lb->setAlignment(Qt::AlignCenter);
-    placeTwips(lb, l, t, w, h);
-    return lb;
-}
-
-MaskedEdit* box(QWidget* parent, const char* name, double l, double t, double w, double h) {
-    auto* b = new MaskedEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(arialFont());
-    placeTwips(b, l, t, w, h);
-    return b;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, double l, double t,
-                 double w, double h) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFont(arialFont());
-    placeTwips(f, l, t, w, h);
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, double l, double t,
-                    double w, double h) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(arialFont());
-    b->setAutoDefault(false);
-    placeTwips(b, l, t, w, h);
-    return b;
-}
-
-QLabel* picture(QWidget* parent, const char* name, const QString& file, double l, double t,
-                double w, double h) {
-    auto* p = new QLabel(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setFrameShape(QFrame::Box);
-    p->setScaledContents(true);
-    p->setPixmap(QPixmap(Paths::picture(file)));
-    placeTwips(p, l, t, w, h);
-    return p;
+QLabel* shippedPicture(QWidget* parent, const char* name, const char* file,
+                       const form::Place& place) {
+    return form::picture(parent, name, Paths::picture(QString::fromLatin1(file)), place);
 }
 
 }  // namespace
@@ -104,49 +59,51 @@ Summary::Summary() {
     setDefaultButton(this, Close);
     Close->setFocus();
     setOuterSizeTwips(this, kDesignWidth, kDesignHeight);
+    form::destroyOnTitleBarClose(this);
 }
 
 void Summary::buildHeader() {
-    QGroupBox* f = frame(this, "Frame12", QString(), 0, 0, 4455, 1575);
-    lbltime = label(f, "lbltime", QString(), 120, 120, 1260, 270, true);
-    lbldate = label(f, "lbldate", QString(), 1605, 120, 1410, 270, true);
-    Image1 = picture(f, "Image1", QStringLiteral("valsorin.png"), 3045, 180, 495, 495);
-    Close = button(f, "Close", QStringLiteral("&Close"), 3645, 180, 735, 285);
-    Print = button(f, "Print", QStringLiteral("&Print"), 3645, 540, 735, 285);
-    label(f, "Label2", QStringLiteral("Current Price"), 120, 480, 1215, 210, false, true, true);
-    CurrentPrize = box(f, "CurrentPrize", 1320, 480, 735, 285);
-    curlabel = label(f, "curlabel", QString(), 2040, 480, 975, 285, true, false);
+    using namespace form;
+    QGroupBox* f = frame(this, "Frame12", QString(), {0, 0, 4455, 1575});
+    lbltime = label(f, "lbltime", QString(), {120, 120, 1260, 270}, kBoxed | kCentred);
+    lbldate = label(f, "lbldate", QString(), {1605, 120, 1410, 270}, kBoxed | kCentred);
+    Image1 = shippedPicture(f, "Image1", "valsorin.png", {3045, 180, 495, 495});
+    Close = button(f, "Close", QStringLiteral("&Close"), {3645, 180, 735, 285});
+    Print = button(f, "Print", QStringLiteral("&Print"), {3645, 540, 735, 285});
+    label(f, "Label2", QStringLiteral("Current Price"), {120, 480, 1215, 210}, kCentred | kBold);
+    CurrentPrize = maskedBox(f, "CurrentPrize", {1320, 480, 735, 285});
+    curlabel = label(f, "curlabel", QString(), {2040, 480, 975, 285}, kBoxed);
     // The blanks make word wrap put the two parts on lines of their own.
     const QString note = QStringLiteral("Important :") + QString(67, u' ') +
                          QStringLiteral(
                              "Ignore Economic, Trend and Technical analysis in country with "
                              "many fundamental effect !!!") +
                          QString(65, u' ');
-    QLabel* l1 = label(f, "Label1", note, 165, 780, 4095, 735, false, false);
-    l1->setWordWrap(true);
-    l1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label(f, "Label1", note, {165, 780, 4095, 735}, kWrapped);
 
     connect(Close, &QPushButton::clicked, this, &Summary::closeClick);
     connect(Print, &QPushButton::clicked, this, &Summary::printClick);
 }
 
 void Summary::buildResults() {
-    Framedata = frame(this, "Framedata", QString(), 0, 1440, 4455, 3975);
-    label(Framedata, "Label6", QStringLiteral("Technical Analysies"), 120, 120, 4215, 255, false);
+    using namespace form;
+    Framedata = frame(this, "Framedata", QString(), {0, 1440, 4455, 3975});
+    label(Framedata, "Label6", QStringLiteral("Technical Analysies"), {120, 120, 4215, 255},
+          kCentred);
     for (int i = 0; i < kPeriodCount; ++i) {
         const AnalysisPeriodInfo& p = period(i);
         const PeriodFrame& pf = kPeriodFrames[i];
-        QGroupBox* f = frame(Framedata, pf.name, QString::fromLatin1(p.summaryFrame), pf.left,
-                             pf.top, 2175, 600);
+        QGroupBox* f = frame(Framedata, pf.name, QString::fromLatin1(p.summaryFrame),
+                             {double(pf.left), double(pf.top), 2175, 600});
         direction[std::size_t(i)] =
-            label(f, p.summaryDirection, QString(), 120, 240, 975, 255, true);
-        target[std::size_t(i)] = box(f, p.summaryTarget, 1200, 240, 735, 285);
+            label(f, p.summaryDirection, QString(), {120, 240, 975, 255}, kBoxed | kCentred);
+        target[std::size_t(i)] = maskedBox(f, p.summaryTarget, {1200, 240, 735, 285});
     }
     QGroupBox* fund =
-        frame(Framedata, "Frame1", QStringLiteral("Effect of Fundamental"), 75, 3360, 4380, 615);
-    lblfund = label(fund, "lblfund", QString(), 120, 240, 1935, 285, true);
-    prizefund = box(fund, "prizefund", 2160, 240, 735, 285);
-    ptsfund = box(fund, "ptsfund", 3000, 240, 1095, 285);
+        frame(Framedata, "Frame1", QStringLiteral("Effect of Fundamental"), {75, 3360, 4380, 615});
+    lblfund = label(fund, "lblfund", QString(), {120, 240, 1935, 285}, kBoxed | kCentred);
+    prizefund = maskedBox(fund, "prizefund", {2160, 240, 735, 285});
+    ptsfund = maskedBox(fund, "ptsfund", {3000, 240, 1095, 285});
     // Display only. Disabled controls keep their normal colours, so that the
     // results stay readable.
     Framedata->setEnabled(false);
@@ -158,9 +115,9 @@ void Summary::buildResults() {
 }
 
 void Summary::buildCharts() {
-    FrameGraphic = frame(this, "FrameGraphic", QString(), 4440, 0, 4935, 6735);
-    Imagegraph =
-        picture(FrameGraphic, "Imagegraph", QStringLiteral("background.png"), 0, 120, 9600, 7200);
+    using namespace form;
+    FrameGraphic = frame(this, "FrameGraphic", QString(), {4440, 0, 4935, 6735});
+    Imagegraph = shippedPicture(FrameGraphic, "Imagegraph", "background.png", {0, 120, 9600, 7200});
     auto chart = [this](const char* name, double top) {
         auto* g = new Graph(FrameGraphic);
         g->setObjectName(QString::fromLatin1(name));
@@ -173,17 +130,14 @@ void Summary::buildCharts() {
 }
 
 void Summary::buildLists() {
-    auto panel = [this](const char* name, double l, double w) {
-        auto* p = label(this, name, QString(), l, 5400, w, 255, false);
-        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        return p;
-    };
-    country1panel = panel("country1panel", 0, 2175);
-    country2panel = panel("country2panel", 2160, 2295);
+    using namespace form;
+    country1panel =
+        label(this, "country1panel", QString(), {0, 5400, 2175, 255}, kRaised | kCentred);
+    country2panel =
+        label(this, "country2panel", QString(), {2160, 5400, 2295, 255}, kRaised | kCentred);
     auto list = [this](const char* name, double l, double w) {
         auto* lw = new QListWidget(this);
         lw->setObjectName(QString::fromLatin1(name));
-        lw->setFont(arialFont());
         lw->setSortingEnabled(false);
         placeTwips(lw, l, 5640, w, 1110);
         return lw;
@@ -193,7 +147,7 @@ void Summary::buildLists() {
 }
 
 void Summary::load() {
-    centreOnScreen(this);
+    form::centreOnScreen(this);
     relayout();
     m_loaded = true;
 }
@@ -251,8 +205,8 @@ void Summary::closeClick() {
 }
 
 void Summary::printClick() {
-    if (!Printing::printWidget(this))
-        printFailed(QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this,
+                        QStringLiteral("The Summary could not be printed, Check your Printer."));
 }
 
 bool Summary::event(QEvent* e) {
@@ -267,14 +221,6 @@ void Summary::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_loaded)
         relayout();
-}
-
-void Summary::closeEvent(QCloseEvent* e) {
-    // The title-bar close destroys the window with all it shows; the next
-    // touch makes it anew.
-    e->accept();
-    forgetWindow(this);
-    deleteLater();
 }
 
 }  // namespace vs

@@ -1,5 +1,6 @@
 #include "results/techgraph.h"
 
+#include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/navigation.h"
 #include "platform/printing.h"
@@ -24,21 +25,20 @@ TechGraph::TechGraph() {
     paintLightGrey(this);
     Graph1 = new Graph(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
-    Printformbtn = new QPushButton(QStringLiteral("&Print Form"), this);
-    Printformbtn->setObjectName(QStringLiteral("Printformbtn"));
+    Printformbtn =
+        form::button(this, "Printformbtn", QStringLiteral("&Print Form"), {0, 0, 855, 375});
     Printformbtn->setFont(arialFont());
-    Printformbtn->setAutoDefault(false);
-    placeTwips(Printformbtn, 0, 0, 855, 375);
     // Both start at the top-left corner; the button stays clickable on top.
     Printformbtn->raise();
     setDefaultButton(this, Printformbtn);
     connect(Printformbtn, &QPushButton::clicked, this, &TechGraph::printformbtnClick);
     connect(Graph1, &Graph::doubleClicked, this, &TechGraph::graphSecondClick);
     setOuterSizeTwips(this, kDesignWidth, kDesignHeight);
+    form::destroyOnTitleBarClose(this);
 }
 
 void TechGraph::load() {
-    centreOnScreen(this);
+    form::centreOnScreen(this);
     relayout();
     m_loaded = true;
 }
@@ -58,22 +58,14 @@ void TechGraph::graphSecondClick() {
 }
 
 void TechGraph::printformbtnClick() {
-    if (!Printing::printWidget(this))
-        printFailed(QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this,
+                        QStringLiteral("The Summary could not be printed, Check your Printer."));
 }
 
 void TechGraph::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (m_loaded)
         relayout();
-}
-
-void TechGraph::closeEvent(QCloseEvent* e) {
-    // The title-bar close destroys the window and its chart; the technical
-    // window stays hidden.
-    e->accept();
-    forgetWindow(this);
-    deleteLater();
 }
 
 }  // namespace vs
