@@ -2,6 +2,7 @@
 
 #include "platform/datetimefmt.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/numbers.h"
 #include "platform/pointer.h"
@@ -18,10 +19,8 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTime>
 #include <QValidator>
 
@@ -60,51 +59,38 @@ FormAsk::FormAsk() {
     paintLightGrey(this);
     setFont(designFont(8.25));
 
-    auto* l1 = new QLabel(QStringLiteral("Conform This Price ?"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    l1->setAlignment(Qt::AlignCenter);
-    placeTwips(l1, 120, 120, kWidth - 240, 285);
-
-    m_label2 = new QLabel(this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
+    form::label(this, QStringLiteral("Label1"), QStringLiteral("Conform This Price ?"),
+                {120, 120, kWidth - 240, 285}, form::kCentred);
+    // Sized to the price line when it is written.
+    m_label2 = form::label(this, QStringLiteral("Label2"), QString(), {120, 480, 0, 0},
+                           form::kBoxed | form::kCentred);
     m_label2->setFont(designFont(12, true));
-    m_label2->setFrameShape(QFrame::Box);
-    m_label2->setAlignment(Qt::AlignCenter);
-    m_label2->move(twipsToPixels(120), twipsToPixels(480));
 
     struct Row {
         const char* label;
         const char* caption;
         const char* box;
-        int top;
+        double top;
     };
     const Row rows[] = {{"Label3", "Last Open", "LOPrice", 1200},
                         {"Label4", "Last Close", "LCPrice", 1560},
                         {"Label5", "Current Open", "COPrice", 1920}};
     MaskedEdit* boxes[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(rows[i].caption), this);
-        l->setObjectName(QString::fromLatin1(rows[i].label));
-        placeTwips(l, 240, rows[i].top, 1335, 285);
-        auto* b = new MaskedEdit(this);
-        b->setObjectName(QString::fromLatin1(rows[i].box));
-        b->setValidator(new PriceCharsValidator(b));
-        placeTwips(b, 1680, rows[i].top, 1695, 285);
-        boxes[i] = b;
+        form::label(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
+                    {240, rows[i].top, 1335, 285});
+        boxes[i] =
+            form::maskedBox(this, QString::fromLatin1(rows[i].box), {1680, rows[i].top, 1695, 285});
+        boxes[i]->setValidator(new PriceCharsValidator(boxes[i]));
     }
     m_loPrice = boxes[0];
     m_lcPrice = boxes[1];
     m_coPrice = boxes[2];
 
-    auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        placeTwips(b, left, 2400, 1215, 375);
-        return b;
-    };
-    m_noans = button("Noans", "No", 480);
-    m_yesans = button("Yesans", "Yes", 1905);
+    m_noans =
+        form::button(this, QStringLiteral("Noans"), QStringLiteral("No"), {480, 2400, 1215, 375});
+    m_yesans = form::button(this, QStringLiteral("Yesans"), QStringLiteral("Yes"),
+                            {1905, 2400, 1215, 375});
     setDefaultButton(this, m_yesans);
     connect(m_yesans, &QPushButton::clicked, this, &FormAsk::yesansClick);
     connect(m_noans, &QPushButton::clicked, this, &FormAsk::noansClick);
@@ -130,11 +116,7 @@ void FormAsk::load() {
         // A file's prices are held to what a price can contain, as typing is.
         boxes[i]->setValue(num::priceCharacters(initial[i]->toText()));
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    form::centreOnScreen(this);
 }
 
 void FormAsk::yesansClick() {

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/numbers.h"
@@ -209,6 +210,7 @@ void Kambrel::buildControls() {
         Side& s = m_sides[i];
         s.code = new ClickLabel(m_surface);
         s.code->setObjectName(QString::fromLatin1(d.code));
+        s.code->setTextFormat(Qt::PlainText);
         s.code->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         s.code->setAlignment(Qt::AlignCenter);
         s.code->setFont(designFont(8.25, true));
@@ -218,11 +220,9 @@ void Kambrel::buildControls() {
                 [this, &s] { setStatus(s.list->currentText() + QStringLiteral(" Currency")); });
     }
 
-    m_prize = new MaskedEdit(m_surface);
-    m_prize->setObjectName(QStringLiteral("Prize"));
+    m_prize = form::maskedBox(m_surface, QStringLiteral("Prize"), {120, 960, 1215, 375});
     m_prize->setEnabled(false);
     m_prize->setFont(designFont(9.75, true));
-    placeTwips(m_prize, 120, 960, 1215, 375);
     connect(m_prize, &MaskedEdit::changed, this, &Kambrel::prizeChanged);
     connect(m_prize, &MaskedEdit::keyPressed, this, &Kambrel::prizeKeyPress);
     onFocusIn(m_prize, [this] {
@@ -231,12 +231,11 @@ void Kambrel::buildControls() {
     });
 
     auto push = [&](const char* name, const char* caption, int left, int top, int w, bool enabled) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), m_surface);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b =
+            form::button(m_surface, QString::fromLatin1(name), QString::fromLatin1(caption),
+                         {double(left), double(top), double(w), 375});
         b->setFont(designFont(8.25));
         b->setEnabled(enabled);
-        placeTwips(b, left, top, w, 375);
         return b;
     };
     m_okbtn = push("OKbtn", "Ok", 1440, 980, 1935, false);
@@ -277,15 +276,14 @@ void Kambrel::buildControls() {
 
     auto label = [&](const char* name, const QString& text, int left, int top, int w, int h,
                      bool bordered) {
-        auto* l = new QLabel(text, m_surface);
-        l->setObjectName(QString::fromLatin1(name));
+        QLabel* l = form::label(m_surface, QString::fromLatin1(name), text,
+                                {double(left), double(top), double(w), double(h)},
+                                bordered ? form::kCentred : form::kPlain);
         l->setFont(designFont(8.25, true));
         if (bordered) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
         }
-        placeTwips(l, left, top, w, h);
         return l;
     };
     label("Label1", QStringLiteral("Time"), 360, 3960, 615, 255, false);
@@ -299,12 +297,10 @@ void Kambrel::buildControls() {
     for (std::size_t i = 0; i < m_sides.size(); ++i) {
         const SideDesign& d = kSides[i];
         Side& s = m_sides[i];
-        s.picture = new QLabel(m_surface);
-        s.picture->setObjectName(QString::fromLatin1(d.picture));
-        s.picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-        s.picture->setScaledContents(true);
+        // No picture until one is chosen.
+        s.picture = form::picture(m_surface, QString::fromLatin1(d.picture), QString(),
+                                  {3480, double(d.pictureTop), 5775, 3015});
         s.picture->setAutoFillBackground(true);
-        placeTwips(s.picture, 3480, d.pictureTop, 5775, 3015);
         s.picker = new QToolButton(m_surface);
         s.picker->setObjectName(QString::fromLatin1(d.picker));
         s.picker->setToolTip(QStringLiteral("Choose a picture"));
@@ -734,10 +730,8 @@ void Kambrel::printClick() {
     if (message(QStringLiteral("Are you sure you want to print main Valsorin form ?"),
                 Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    if (!Printing::printWidget(this)) {
-        message(QStringLiteral("The main Valsorin form could not be printed, Check your Printer."),
-                Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
-    }
+    form::printOrReport(
+        this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
 }
 
 // --- Exit ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/navigation.h"
 #include "platform/paths.h"
@@ -19,8 +20,6 @@
 #include "state/statusline.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace vs {
 
@@ -79,8 +78,7 @@ bool runStartup() {
 
     Kambrel& main = window<Kambrel>();
     // Centred on the screen when first shown.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        main.move(screen->availableGeometry().center() - main.rect().center());
+    form::centreOnScreen(&main);
     main.show();
     Modal::showModal(&window<StartUp>());
     if (endRequested())
