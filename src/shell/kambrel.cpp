@@ -10,7 +10,6 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
