@@ -88,6 +88,11 @@ vs::Country& openCountry() {
     return c;
 }
 
+// The window's data control, found by its name as a test would.
+vs::DataControl* data1(vs::Country& c) {
+    return c.findChild<vs::DataControl*>(QStringLiteral("Data1"));
+}
+
 void BM_CountryOpenAndBind(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,17 +120,17 @@ void BM_CountryOutlineAndLists(benchmark::State& state) {
 void BM_CountryCommitOneEdit(benchmark::State& state) {
     vs::Country& c = openCountry();
     c.show();
-    c.data1()->moveLast();
+    data1(c)->moveLast();
     auto* currency = c.findChild<QLineEdit*>(QStringLiteral("tFName"));
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         currency->setText(QStringLiteral("Edited %1").arg(++n));
-        const std::int64_t key = c.data1()->recordset().key();
+        const std::int64_t key = data1(c)->recordset().key();
         state.ResumeTiming();
         c.cUpdateClick();
         state.PauseTiming();
-        if (c.data1()->recordset().key() != key ||
+        if (data1(c)->recordset().key() != key ||
             currency->text() != QStringLiteral("Edited %1").arg(n))
             state.SkipWithError("the edited record was not found again");
         state.ResumeTiming();
@@ -135,7 +140,7 @@ void BM_CountryCommitOneEdit(benchmark::State& state) {
 
 void BM_Requery(benchmark::State& state) {
     vs::Country& c = openCountry();
-    for (auto _ : state) c.data1()->refresh();
+    for (auto _ : state) data1(c)->refresh();
     vs::WindowRegistry::destroyAll();
 }
 BENCHMARK(BM_Requery)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -45,7 +45,7 @@ void startOnce(benchmark::State& state, bool freshDatabase) {
     Answers answers;
     vs::DialogService::install(&answers);
     vs::StartUp::setCloseAfterMs(0);
-    vs::registerWindows();
+    vs::connectWindows();
     QTemporaryDir data;
     vs::Paths::setDataDir(data.path());
     for (auto _ : state) {
@@ -60,6 +60,7 @@ void startOnce(benchmark::State& state, bool freshDatabase) {
             state.SkipWithError("start-up failed");
     }
     vs::WindowRegistry::destroyAll();
+    vs::disconnectWindows();
     vs::DialogService::install(nullptr);
 }
 

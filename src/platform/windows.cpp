@@ -1,6 +1,5 @@
 #include "platform/windows.h"
 
-#include <QHash>
 #include <QList>
 
 #include <algorithm>
@@ -14,10 +13,6 @@ struct Tracked {
 QList<Tracked>& tracked() {
     static QList<Tracked> list;
     return list;
-}
-QHash<QString, WindowRegistry::Accessor>& accessors() {
-    static QHash<QString, WindowRegistry::Accessor> map;
-    return map;
 }
 }  // namespace
 
@@ -36,19 +31,6 @@ void forgetWindow(QWidget* w) {
             t.forget = nullptr;
         }
     }
-}
-
-void WindowRegistry::add(const QString& name, Accessor touch) {
-    accessors().insert(name, std::move(touch));
-}
-
-bool WindowRegistry::knows(const QString& name) {
-    return accessors().contains(name);
-}
-
-QWidget* WindowRegistry::touch(const QString& name) {
-    auto it = accessors().constFind(name);
-    return it == accessors().constEnd() ? nullptr : (*it)();
 }
 
 int WindowRegistry::liveWindows() {

@@ -49,15 +49,10 @@ T* existingWindow() {
 // Works through any base class: window<T>() recorded how to forget it.
 void forgetWindow(QWidget* w);
 
-// Access by name, for code that must not depend on the library that owns a
-// window (a graph page returning to its analysis window).
+// Every window made by window<T>(), for tests that start afresh. Windows
+// never reach each other through it: see ARCHITECTURE.md.
 class WindowRegistry {
 public:
-    using Accessor = std::function<QWidget*()>;
-    static void add(const QString& name, Accessor touch);
-    static bool knows(const QString& name);
-    // Touches the window (creates it when needed); nullptr for an unknown name.
-    static QWidget* touch(const QString& name);
     // Destroys every window made by window<T>() (tests start afresh).
     static void destroyAll();
     // How many windows made by window<T>() still exist.

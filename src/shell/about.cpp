@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace vs {
@@ -22,10 +22,8 @@ constexpr auto kTitle = "Valsorin";
 
 QLabel* transparentLabel(QWidget* parent, const char* name, double left, double top, double width,
                          double height) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
+    QLabel* l = form::label(parent, QLatin1String(name), QString(), {left, top, width, height});
     l->setAttribute(Qt::WA_TranslucentBackground);
-    placeTwips(l, left, top, width, height);
     return l;
 }
 }  // namespace
@@ -76,17 +74,13 @@ About::About() {
     line("Line1(1)", QColor(0x80, 0x80, 0x80), 90, 2445, 5654, 1);
     line("Line1(0)", Qt::white, 105, 2460, 5654, 2);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAutoDefault(false);
-    placeTwips(m_cmdOK, 4245, 2625, 1260, 345);
+    m_cmdOK =
+        form::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {4245, 2625, 1260, 345});
     connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
     setDefaultButton(this, m_cmdOK);
 
-    auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setAutoDefault(false);
-    placeTwips(sysInfo, 4260, 3075, 1245, 345);
+    QPushButton* sysInfo = form::button(this, QStringLiteral("cmdSysInfo"),
+                                        QStringLiteral("&System Info..."), {4260, 3075, 1245, 345});
     connect(sysInfo, &QPushButton::clicked, this, &About::StartSysInfo);
 
     QLabel* disclaimer = transparentLabel(this, "lblDisclaimer", 255, 2625, 3870, 825);
@@ -104,8 +98,7 @@ void About::load() {
     m_lblVersion->setText(
         QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
     m_lblTitle->setText(title);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    form::centreOnScreen(this);
 }
 
 void About::keyPressEvent(QKeyEvent* e) {

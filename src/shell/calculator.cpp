@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 
 #include <charconv>
 #include <cmath>
@@ -244,15 +244,11 @@ Calculator::Calculator() {
     QFont system = designFont(9.75, true);
     setFont(system);
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(image, 0, 0, 492, 492);
+    QLabel* image = form::picture(this, QStringLiteral("Image1"), QString(), {0, 0, 492, 492});
     image->setPixmap(calculatorPicture(image->width() - 2));
-    image->setScaledContents(true);
 
-    m_readout = new QLabel(m_engine.readout(), this);
-    m_readout->setObjectName(QStringLiteral("Readout"));
+    m_readout =
+        form::label(this, QStringLiteral("Readout"), m_engine.readout(), {720, 120, 2400, 372});
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_readout->setFont(designFont(12, true));
@@ -261,15 +257,11 @@ Calculator::Calculator() {
     QPalette rp = m_readout->palette();
     rp.setColor(QPalette::Window, Qt::white);
     m_readout->setPalette(rp);
-    placeTwips(m_readout, 720, 120, 2400, 372);
 
-    auto key = [this](const QString& name, const QString& caption, int left, int top,
-                      int width = 480, int height = 480) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+    auto key = [this](const QString& name, const QString& caption, double left, double top,
+                      double width = 480, double height = 480) {
+        QPushButton* b = form::button(this, name, caption, {left, top, width, height});
         b->setFont(designFont(7.5, true));
-        placeTwips(b, left, top, width, height);
         return b;
     };
     // Digit keys by their place: 7 8 9 / 4 5 6 / 1 2 3, then 0 twice as wide.
@@ -325,8 +317,7 @@ Calculator::Calculator() {
 }
 
 void Calculator::load() {
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    form::centreOnScreen(this);
 }
 
 void Calculator::after() {

@@ -5,9 +5,9 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -16,7 +16,6 @@
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,7 +25,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QTreeView>
 
@@ -281,11 +279,9 @@ Country::~Country() {
 
 QLabel* Country::addCaption(QWidget* parent, const QString& name, const QString& text, double left,
                             double top, double width) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel* l = form::label(parent, name, text, {left, top, width - 90, 315});
     // The page starts left of the panel's edge: captions keep to the right.
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(l, left, top, width - 90, 315);
     return l;
 }
 
@@ -318,12 +314,9 @@ void Country::buildControls() {
     connect(m_outline1, &QTreeView::expanded, this,
             [this](const QModelIndex& i) { m_outline1->setCurrentIndex(i); });
 
-    auto button = [this](const char* name, const QString& caption, int left, int width) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
+    auto button = [this](const char* name, const QString& caption, double left, double width) {
+        QPushButton* b = form::button(this, QLatin1String(name), caption, {left, 120, width, 375});
         b->setFont(designFont(8.25, false));
-        placeTwips(b, left, 120, width, 375);
         return b;
     };
     m_cUpdate = button("cUpdate", QStringLiteral("&Update"), 5760, 855);
@@ -370,12 +363,10 @@ void Country::buildControls() {
                 addBox(m_picture1, QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(tab),
                        1560, row.top, 1455);
         }
-        auto* heading = new QLabel(
+        QLabel* heading = form::label(
+            m_picture1, tab == 0 ? QStringLiteral("fundeconomic") : QStringLiteral("caleconomic"),
             tab == 0 ? QStringLiteral("Fundamental Economic") : QStringLiteral("Calender Economic"),
-            m_picture1);
-        heading->setObjectName(tab == 0 ? QStringLiteral("fundeconomic")
-                                        : QStringLiteral("caleconomic"));
-        placeTwips(heading, 3120, 120, 2655, 240);
+            {3120, 120, 2655, 240});
         (tab == 0 ? m_fundeconomic : m_caleconomic) = heading;
         auto* phone = new QPlainTextEdit(m_picture1);
         phone->setObjectName(QStringLiteral("tPhone(%1)").arg(tab));
@@ -438,10 +429,11 @@ void Country::buildControls() {
 }
 
 void Country::load() {
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    form::centreOnScreen(this);
+}
+
+void Country::disableUpdate() {
+    m_cUpdate->setEnabled(false);
 }
 
 std::int64_t Country::savedId() const {
@@ -471,10 +463,7 @@ bool Country::eventFilter(QObject* watched, QEvent* event) {
 bool Country::opencountrydb(const QString& path) {
     m_openFailure.clear();
     try {
-        // The installer's part: a missing database comes from the seed.
-        if (!QFileInfo::exists(path))
-            db::createFromSeed(path, countrySeedPath());
-        db::openExisting(m_connection, path);
+        openCountryDatabase(m_connection, path);
         return true;
     } catch (const DatabaseError& e) {
         m_openFailure = e.description();
@@ -615,9 +604,8 @@ void Country::cUpdateClick() {
 }
 
 void Country::printformbtnClick() {
-    if (!Printing::printWidget(this))
-        message(QStringLiteral("The Summary could not be printed, Check your Printer."),
-                Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
+    form::printOrReport(this,
+                        QStringLiteral("The Summary could not be printed, Check your Printer."));
 }
 
 void Country::countOkClick() {

@@ -73,9 +73,8 @@ public:
     // Collapses every row that has rows under it.
     void collapseoutline();
 
-    DataControl* data1() const { return m_data1; }
-    QTreeView* outline1() const { return m_outline1; }
-    QPushButton* cUpdate() const { return m_cUpdate; }
+    // The start-up's step before binding: Update waits for an edit.
+    void disableUpdate();
     // The key Update finds again.
     std::int64_t savedId() const;
     // The names the last rebuild gave the main window's lists (without the

@@ -3,16 +3,21 @@
 #include "platform/database.h"
 #include "platform/paths.h"
 
+#include <QSqlDatabase>
+
 namespace vs {
 
 QString countrySeedPath() {
     return Paths::shareDir() + u'/' + QLatin1String(phonelist::kSeedName);
 }
 
-QString ensureCountryDatabase(const QString& dataDir) {
-    const QString path = dataDir + u'/' + QLatin1String(phonelist::kFileName);
+QString countryDatabasePath(const QString& dataDir) {
+    return dataDir + u'/' + QLatin1String(phonelist::kFileName);
+}
+
+QSqlDatabase openCountryDatabase(const QString& connectionName, const QString& path) {
     db::createFromSeed(path, countrySeedPath());
-    return path;
+    return db::openExisting(connectionName, path);
 }
 
 }  // namespace vs

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlDatabase;
+
 namespace vs {
 
 // The country database: the file in the data folder, its table and fields.
@@ -36,10 +38,14 @@ inline constexpr char kRecordSource[] =
 // The shipped seed of the country database.
 QString countrySeedPath();
 
-// Makes dataDir's country database from the shipped seed when it is missing;
-// an existing file is never replaced, repaired or overwritten. Returns the
-// database's path. Throws DatabaseError when the file is missing and the seed
-// cannot be read or run.
-QString ensureCountryDatabase(const QString& dataDir);
+// Where the country database lives in the data folder.
+QString countryDatabasePath(const QString& dataDir);
+
+// Opens the country database at path under connectionName. A missing file
+// is first made from the shipped seed (the installer's part); an existing
+// one is never replaced, repaired or overwritten. Throws DatabaseError when
+// the file is missing and the seed cannot be read or run, or when the file
+// does not open.
+QSqlDatabase openCountryDatabase(const QString& connectionName, const QString& path);
 
 }  // namespace vs

@@ -2,6 +2,7 @@
 
 #include "platform/datetimefmt.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/numbers.h"
 #include "platform/pointer.h"
@@ -13,16 +14,13 @@
 #include "results/summary.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"
-#include "state/priceconfirm.h"
+#include "state/mainwindowstore.h"
+#include "state/priceconfirmation.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTime>
 #include <QValidator>
 
@@ -47,6 +45,13 @@ constexpr int kHeight = 2880;
 
 }  // namespace
 
+QString priceLine(const QString& currency1, const QString& currency2, const QString& price,
+                  const QString& pattern) {
+    const QString shown = num::formatText(num::plainText(num::leadingNumber(price)), pattern);
+    return QStringLiteral("1 ") + currency2 + QStringLiteral(" = ") + shown + QStringLiteral(" ") +
+           currency1;
+}
+
 FormAsk::FormAsk() {
     setObjectName(QStringLiteral("FormAsk"));
     // A fixed dialog without title-bar buttons.
@@ -54,90 +59,68 @@ FormAsk::FormAsk() {
     paintLightGrey(this);
     setFont(designFont(8.25));
 
-    auto* l1 = new QLabel(QStringLiteral("Conform This Price ?"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    l1->setAlignment(Qt::AlignCenter);
-    placeTwips(l1, 120, 120, kWidth - 240, 285);
-
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(designFont(12, true));
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->move(twipsToPixels(120), twipsToPixels(480));
+    form::label(this, QStringLiteral("Label1"), QStringLiteral("Conform This Price ?"),
+                {120, 120, kWidth - 240, 285}, form::kCentred);
+    // Sized to the price line when it is written.
+    m_label2 = form::label(this, QStringLiteral("Label2"), QString(), {120, 480, 0, 0},
+                           form::kBoxed | form::kCentred);
+    m_label2->setFont(designFont(12, true));
 
     struct Row {
         const char* label;
         const char* caption;
         const char* box;
-        int top;
+        double top;
     };
     const Row rows[] = {{"Label3", "Last Open", "LOPrice", 1200},
                         {"Label4", "Last Close", "LCPrice", 1560},
                         {"Label5", "Current Open", "COPrice", 1920}};
     MaskedEdit* boxes[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(rows[i].caption), this);
-        l->setObjectName(QString::fromLatin1(rows[i].label));
-        placeTwips(l, 240, rows[i].top, 1335, 285);
-        auto* b = new MaskedEdit(this);
-        b->setObjectName(QString::fromLatin1(rows[i].box));
-        b->setValidator(new PriceCharsValidator(b));
-        placeTwips(b, 1680, rows[i].top, 1695, 285);
-        boxes[i] = b;
+        form::label(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
+                    {240, rows[i].top, 1335, 285});
+        boxes[i] =
+            form::maskedBox(this, QString::fromLatin1(rows[i].box), {1680, rows[i].top, 1695, 285});
+        boxes[i]->setValidator(new PriceCharsValidator(boxes[i]));
     }
-    LOPrice = boxes[0];
-    LCPrice = boxes[1];
-    COPrice = boxes[2];
+    m_loPrice = boxes[0];
+    m_lcPrice = boxes[1];
+    m_coPrice = boxes[2];
 
-    auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        placeTwips(b, left, 2400, 1215, 375);
-        return b;
-    };
-    Noans = button("Noans", "No", 480);
-    Yesans = button("Yesans", "Yes", 1905);
-    setDefaultButton(this, Yesans);
-    connect(Yesans, &QPushButton::clicked, this, &FormAsk::yesansClick);
-    connect(Noans, &QPushButton::clicked, this, &FormAsk::noansClick);
+    m_noans =
+        form::button(this, QStringLiteral("Noans"), QStringLiteral("No"), {480, 2400, 1215, 375});
+    m_yesans = form::button(this, QStringLiteral("Yesans"), QStringLiteral("Yes"),
+                            {1905, 2400, 1215, 375});
+    setDefaultButton(this, m_yesans);
+    connect(m_yesans, &QPushButton::clicked, this, &FormAsk::yesansClick);
+    connect(m_noans, &QPushButton::clicked, this, &FormAsk::noansClick);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
 }
 
 void FormAsk::load() {
     MousePointer::setNormal();
-    Kambrel& k = vs::window<Kambrel>();
-    const QString pattern = k.prize()->format();
-    // The price as a number (its numeric prefix), shown in the price format.
-    const QString price =
-        num::formatText(num::plainText(num::leadingNumber(k.prize()->value())), pattern);
-    Label2->setText(QStringLiteral("1 ") + k.cur2()->text() + QStringLiteral(" = ") + price +
-                    QStringLiteral(" ") + k.cur1()->text());
-    Label2->adjustSize();
-    Label2->resize(Label2->width() + 8, Label2->height() + 4);
+    const MainWindowStore& main = MainWindowStore::current();
+    m_label2->setText(priceLine(main.currency1, main.currency2, main.price, main.priceFormat));
+    m_label2->adjustSize();
+    m_label2->resize(m_label2->width() + 8, m_label2->height() + 4);
     // Centred, and the window widened when the line needs it.
-    if (Label2->width() + twipsToPixels(240) > width())
-        setFixedWidth(Label2->width() + twipsToPixels(240));
-    Label2->move((width() - Label2->width()) / 2, Label2->y());
+    if (m_label2->width() + twipsToPixels(240) > width())
+        setFixedWidth(m_label2->width() + twipsToPixels(240));
+    m_label2->move((width() - m_label2->width()) / 2, m_label2->y());
 
     const TaggedValue* initial[] = {&DECVAL.FileLastOpen, &DECVAL.FileLastClose,
                                     &DECVAL.FileCurOpen};
-    MaskedEdit* boxes[] = {LOPrice, LCPrice, COPrice};
+    MaskedEdit* boxes[] = {m_loPrice, m_lcPrice, m_coPrice};
     for (int i = 0; i < 3; ++i) {
-        boxes[i]->setFormat(pattern);
+        boxes[i]->setFormat(main.priceFormat);
         // A file's prices are held to what a price can contain, as typing is.
         boxes[i]->setValue(num::priceCharacters(initial[i]->toText()));
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    form::centreOnScreen(this);
 }
 
 void FormAsk::yesansClick() {
-    for (MaskedEdit* box : {LOPrice, LCPrice, COPrice}) {
+    for (MaskedEdit* box : {m_loPrice, m_lcPrice, m_coPrice}) {
         if (box->value().isEmpty()) {
             box->setFocus(Qt::OtherFocusReason);
             return;
@@ -145,27 +128,20 @@ void FormAsk::yesansClick() {
     }
     MousePointer::setBusy();
     Kambrel& k = vs::window<Kambrel>();
+    k.setAnalysisStarted(true);
 
-    // The main window: the analysis may start.
-    k.action("Filemnu(2)")->setEnabled(true);
-    k.action("Filemnu(3)")->setEnabled(true);
-    for (const char* name : {"fundamental", "tech", "trend", "econ"})
-        k.button(name)->setEnabled(true);
-    k.button("OKbtn")->setEnabled(false);
-    k.button("Sum")->setEnabled(true);
-    k.button("RST")->setEnabled(true);
-
-    // The technical, trend and economic windows, each through its receiver.
-    const QString pattern = k.prize()->format();
-    const QString price = k.prize()->value();
-    spreadConfirmedPrice({price, pattern, k.combo1()->currentText(), k.combo2()->currentText(),
-                          k.cur1()->text(), k.cur2()->text()});
+    // The technical, trend and economic windows, in that order.
+    const MainWindowStore main = MainWindowStore::current();
+    const QString& pattern = main.priceFormat;
+    const QString& price = main.price;
+    priceConfirmation().run(
+        {price, pattern, main.country1, main.country2, main.currency1, main.currency2});
 
     // The Summary's price boxes.
     vs::window<Summary>().setPriceFormat(pattern);
 
     // The graph page headers.
-    const QString header = pageHeaderPrice(price, pattern, k.cur1()->text(), k.cur2()->text());
+    const QString header = pageHeaderPrice(price, pattern, main.currency1, main.currency2);
     GraphPage* const pages[] = {&vs::window<Graphpage>(), &vs::window<Trendpage>(),
                                 &vs::window<Techpage>()};
     for (GraphPage* page : pages)
@@ -175,21 +151,19 @@ void FormAsk::yesansClick() {
 
     // Only a price's characters could be typed; the filter is kept here too,
     // so that nothing else ever reaches the analysis file.
-    DECVAL.LastOpen = TaggedValue::text(num::priceCharacters(LOPrice->value()));
-    DECVAL.LastClose = TaggedValue::text(num::priceCharacters(LCPrice->value()));
-    DECVAL.CurOpen = TaggedValue::text(num::priceCharacters(COPrice->value()));
+    DECVAL.LastOpen = TaggedValue::text(num::priceCharacters(m_loPrice->value()));
+    DECVAL.LastClose = TaggedValue::text(num::priceCharacters(m_lcPrice->value()));
+    DECVAL.CurOpen = TaggedValue::text(num::priceCharacters(m_coPrice->value()));
 
     dismiss();
-    k.button("fundamental")->setFocus(Qt::OtherFocusReason);
+    k.focusFundamental();
 }
 
 void FormAsk::noansClick() {
     Kambrel& k = vs::window<Kambrel>();
-    k.prize()->setValue(DECVAL.EmptyPrice);
-    // Whole numbers until the next OK restores the digits' pattern.
-    k.prize()->setFormat(QStringLiteral("0"));
+    k.refusePrice(DECVAL.EmptyPrice);
     dismiss();
-    k.prize()->setFocus(Qt::OtherFocusReason);
+    k.focusPriceBox();
 }
 
 void FormAsk::dismiss() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -8,6 +9,12 @@ class QPushButton;
 namespace vs {
 
 class MaskedEdit;
+
+// The price line: one unit of the rival's currency (currency2) as so many
+// units of the first country's, the price read as a number (its numeric
+// prefix) and shown in pattern: "1 US$ = 122.45 JPY".
+QString priceLine(const QString& currency1, const QString& currency2, const QString& price,
+                  const QString& pattern);
 
 // The price confirmation: shows the typed price as an exchange rate and asks
 // for the last open, last close and current open prices. Yes hands the price
@@ -19,13 +26,6 @@ public:
     FormAsk();
     void load();
 
-    QLabel* Label2 = nullptr;  // the price line
-    MaskedEdit* LOPrice = nullptr;
-    MaskedEdit* LCPrice = nullptr;
-    MaskedEdit* COPrice = nullptr;
-    QPushButton* Noans = nullptr;
-    QPushButton* Yesans = nullptr;
-
     void yesansClick();
     void noansClick();
 
@@ -34,6 +34,13 @@ protected:
 
 private:
     void dismiss();
+
+    QLabel* m_label2 = nullptr;  // the price line
+    MaskedEdit* m_loPrice = nullptr;
+    MaskedEdit* m_lcPrice = nullptr;
+    MaskedEdit* m_coPrice = nullptr;
+    QPushButton* m_noans = nullptr;
+    QPushButton* m_yesans = nullptr;
     bool m_closing = false;
 };
 

@@ -2,21 +2,27 @@
 
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
+#include "shell/about.h"
+#include "shell/calculator.h"
+#include "shell/country.h"
 #include "shell/currencytable.h"
 #include "shell/formask.h"
 #include "shell/summarybutton.h"
+#include "state/analysisreset.h"
 #include "state/decval.h"
+#include "state/mainwindowstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
+#include <string>
 
 namespace vs {
 
@@ -39,45 +45,6 @@ namespace {
 constexpr float kFrameHeight = 740;
 // The two side borders of the frame.
 constexpr float kFrameWidth = 120;
-
-struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    bool enabled;
-};
-
-// The navigation buttons, 1335 x 375 twips each.
-constexpr ButtonSpec kButtons[] = {
-    {"fundamental", "F&undamental", 360, 1440, false},
-    {"RST", "Rese&t", 1800, 1440, true},
-    {"tech", "&Technical", 360, 1920, false},
-    {"CountryDt", "&Country", 1800, 1920, true},
-    {"trend", "Tre&nd", 360, 2400, false},
-    {"Calc", "Ca&lculator", 1800, 2400, true},
-    {"econ", "&Economic", 360, 2880, false},
-    {"Sum", "&Summary", 1800, 2880, true},
-    {"Exitbtn", "E&xit", 360, 3360, true},
-    {"Prnt", "&Print", 1800, 3360, true},
-};
-
-// What a button shows when nothing else handles it: the window it opens.
-struct Navigation {
-    const char* control;
-    const char* window;
-    bool modal;
-};
-constexpr Navigation kNavigation[] = {
-    {"CountryDt", "Country", true},
-    {"fundamental", "Fundform", true},
-    {"tech", "Techniform", true},
-    {"trend", "TrendForm", true},
-    {"econ", "EconForm", true},
-    {"Calc", "Calculator", true},
-    {"LoadHistory", "HistoryForm", false},
-    {"About", "frmAbout", true},
-};
 
 // Focus hints written into the status line.
 struct Hint {
@@ -96,6 +63,13 @@ bool isDigitAnswer(const QString& s) {
     return s.size() == 1 && s[0] >= u'0' && s[0] <= u'4';
 }
 }  // namespace
+
+std::int32_t priceFactor(int digits) {
+    constexpr std::int32_t kFactors[] = {1, 10, 100, 1000, 10000};
+    VS_REQUIRE(digits >= 0 && digits <= 4,
+               "priceFactor: digits " + std::to_string(digits) + " outside 0..4");
+    return kFactors[digits];
+}
 
 KambrelLayout KambrelLayout::compute(float W, float H) {
     KambrelLayout l;
@@ -131,49 +105,51 @@ Kambrel::Kambrel() {
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, &Kambrel::tick);
     m_timer1->start();
+    publish();
 }
 
 void Kambrel::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("Menu"));
-    struct Item {
+    struct MenuItem {
         const char* name;
-        const char* caption;
+        const char* caption;  // none for a separator
         const char* shortcut;
         bool enabled;
+        std::function<void()> click;
+        QAction* Kambrel::*member;  // none for an entry nothing else switches
     };
-    const Item items[] = {
-        {"Filemnu(0)", "&New", "Ctrl+F", true},
-        {"Filemnu(1)", "&Open", "Ctrl+I", true},
-        {"Filemnu(2)", "&Save", "Ctrl+K", false},
-        {"Filemnu(3)", "Save &As", "Ctrl+R", false},
-        {"SaveHistory", "Save to History Database", "", false},
-        {"Separator1", nullptr, "", true},
-        {"DeleteFile", "&Delete", "", true},
-        {"Separator3", nullptr, "", true},
-        {"file_exit", "&Exit", "", true},
+    const MenuItem items[] = {
+        {"Filemnu(0)", "&New", "Ctrl+F", true, [this] { filemnuClick(0); }, nullptr},
+        {"Filemnu(1)", "&Open", "Ctrl+I", true, [this] { filemnuClick(1); }, nullptr},
+        {"Filemnu(2)", "&Save", "Ctrl+K", false, [this] { filemnuClick(2); }, &Kambrel::m_saveItem},
+        {"Filemnu(3)", "Save &As", "Ctrl+R", false, [this] { filemnuClick(3); },
+         &Kambrel::m_saveAsItem},
+        {"SaveHistory", "Save to History Database", "", false, [this] { saveHistoryClick(); },
+         nullptr},
+        {"Separator1", nullptr, "", true, nullptr, nullptr},
+        {"DeleteFile", "&Delete", "", true, [this] { deleteFileClick(); }, nullptr},
+        {"Separator3", nullptr, "", true, nullptr, nullptr},
+        {"file_exit", "&Exit", "", true, [this] { exitClick(); }, nullptr},
     };
-    for (const Item& it : items) {
+    for (const MenuItem& it : items) {
         QAction* a =
             it.caption ? file->addAction(QString::fromLatin1(it.caption)) : file->addSeparator();
         a->setObjectName(QString::fromLatin1(it.name));
         a->setEnabled(it.enabled);
         if (*it.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
-        const QString name = QString::fromLatin1(it.name);
-        if (name == u"file_exit")
-            connect(a, &QAction::triggered, this, &Kambrel::exitClick);
-        else if (it.caption)
-            connect(a, &QAction::triggered, this, [this, name] { runHandler(name); });
+        if (it.click)
+            connect(a, &QAction::triggered, this, it.click);
+        if (it.member)
+            this->*it.member = a;
     }
-    for (const char* name : {"LoadHistory", "About"}) {
-        const QString caption = QString::fromLatin1(name) == u"About" ? QStringLiteral("&About...")
-                                                                      : QStringLiteral("&History");
-        QAction* a = menuBar()->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        const QString n = QString::fromLatin1(name);
-        connect(a, &QAction::triggered, this, [this, n] { runHandler(n); });
-    }
+    QAction* history = menuBar()->addAction(QStringLiteral("&History"));
+    history->setObjectName(QStringLiteral("LoadHistory"));
+    connect(history, &QAction::triggered, this, &Kambrel::loadHistoryClick);
+    QAction* about = menuBar()->addAction(QStringLiteral("&About..."));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, &Kambrel::aboutClick);
 }
 
 void Kambrel::buildControls() {
@@ -192,87 +168,121 @@ void Kambrel::buildControls() {
     m_background->setPixmap(QPixmap(Paths::picture(QStringLiteral("background.png"))));
     placeTwips(m_background, 0, 120, 9375, 6255);
 
-    auto combo = [&](const char* name, int top, bool enabled) {
-        auto* c = new QComboBox(m_surface);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(false);
-        c->setFont(designFont(8.25, true));
-        QPalette p = c->palette();
+    // The two sides' lists and code labels, first country above the rival.
+    struct SideDesign {
+        const char* list;
+        int listTop;
+        bool listEnabled;
+        const char* code;
+        int codeTop;
+        const char* picture;
+        const char* picker;
+        int pictureTop;
+    };
+    constexpr SideDesign kSides[] = {
+        {"Combo1", 240, true, "cur1", 240, "Image1", "colay1", 120},
+        {"Combo2", 585, false, "cur2", 600, "Image2", "colay2", 3240},
+    };
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        const SideDesign& d = kSides[i];
+        Side& s = m_sides[i];
+        s.list = new QComboBox(m_surface);
+        s.list->setObjectName(QString::fromLatin1(d.list));
+        s.list->setEditable(false);
+        s.list->setFont(designFont(8.25, true));
+        QPalette p = s.list->palette();
         p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
-        c->setPalette(p);
-        c->setEnabled(enabled);
-        placeTwips(c, 120, top, 2535, 330);
-        return c;
-    };
-    m_combo1 = combo("Combo1", 240, true);
-    m_combo2 = combo("Combo2", 585, false);
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] { combo1Click(); });
-    connect(m_combo2, &QComboBox::currentIndexChanged, this, [this] { combo2Click(); });
+        s.list->setPalette(p);
+        s.list->setEnabled(d.listEnabled);
+        placeTwips(s.list, 120, d.listTop, 2535, 330);
+    }
+    connect(first().list, &QComboBox::currentIndexChanged, this, [this] {
+        publish();
+        combo1Click();
+    });
+    connect(rival().list, &QComboBox::currentIndexChanged, this, [this] {
+        publish();
+        combo2Click();
+    });
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        const SideDesign& d = kSides[i];
+        Side& s = m_sides[i];
+        s.code = new ClickLabel(m_surface);
+        s.code->setObjectName(QString::fromLatin1(d.code));
+        s.code->setTextFormat(Qt::PlainText);
+        s.code->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        s.code->setAlignment(Qt::AlignCenter);
+        s.code->setFont(designFont(8.25, true));
+        s.code->setAutoFillBackground(true);
+        placeTwips(s.code, 2640, d.codeTop, 735, 330);
+        connect(s.code, &ClickLabel::clicked, this,
+                [this, &s] { setStatus(s.list->currentText() + QStringLiteral(" Currency")); });
+    }
 
-    auto codeLabel = [&](const char* name, int top) {
-        auto* l = new ClickLabel(m_surface);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(designFont(8.25, true));
-        l->setAutoFillBackground(true);
-        placeTwips(l, 2640, top, 735, 330);
-        return l;
-    };
-    m_cur1 = codeLabel("cur1", 240);
-    m_cur2 = codeLabel("cur2", 600);
-    connect(m_cur1, &ClickLabel::clicked, this,
-            [this] { setStatus(m_combo1->currentText() + QStringLiteral(" Currency")); });
-    connect(m_cur2, &ClickLabel::clicked, this,
-            [this] { setStatus(m_combo2->currentText() + QStringLiteral(" Currency")); });
-
-    m_prize = new MaskedEdit(m_surface);
-    m_prize->setObjectName(QStringLiteral("Prize"));
+    m_prize = form::maskedBox(m_surface, QStringLiteral("Prize"), {120, 960, 1215, 375});
     m_prize->setEnabled(false);
     m_prize->setFont(designFont(9.75, true));
-    placeTwips(m_prize, 120, 960, 1215, 375);
     connect(m_prize, &MaskedEdit::changed, this, &Kambrel::prizeChanged);
     connect(m_prize, &MaskedEdit::keyPressed, this, &Kambrel::prizeKeyPress);
     onFocusIn(m_prize, [this] {
-        setStatus(QStringLiteral("Please type the price ") + m_cur2->text() +
-                  QStringLiteral(" / ") + m_cur1->text());
+        setStatus(QStringLiteral("Please type the price ") + rival().code->text() +
+                  QStringLiteral(" / ") + first().code->text());
     });
 
     auto push = [&](const char* name, const char* caption, int left, int top, int w, bool enabled) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), m_surface);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        QPushButton* b =
+            form::button(m_surface, QString::fromLatin1(name), QString::fromLatin1(caption),
+                         {double(left), double(top), double(w), 375});
         b->setFont(designFont(8.25));
         b->setEnabled(enabled);
-        placeTwips(b, left, top, w, 375);
         return b;
     };
-    QPushButton* ok = push("OKbtn", "Ok", 1440, 980, 1935, false);
-    connect(ok, &QPushButton::clicked, this, &Kambrel::okClick);
-    for (const ButtonSpec& s : kButtons) {
-        QPushButton* b = push(s.name, s.caption, s.left, s.top, 1335, s.enabled);
-        const QString name = QString::fromLatin1(s.name);
-        if (name == u"Exitbtn")
-            connect(b, &QPushButton::clicked, this, &Kambrel::exitClick);
-        else if (name == u"Prnt")
-            connect(b, &QPushButton::clicked, this, &Kambrel::printClick);
-        else if (name == u"Sum")
-            connect(b, &QPushButton::clicked, this, [this] { summaryButtonClick(*this); });
-        else
-            connect(b, &QPushButton::clicked, this, [this, name] { runHandler(name); });
+    m_okbtn = push("OKbtn", "Ok", 1440, 980, 1935, false);
+    connect(m_okbtn, &QPushButton::clicked, this, &Kambrel::okClick);
+
+    // The navigation buttons, 1335 x 375 twips each.
+    struct NavigationButton {
+        const char* name;
+        const char* caption;
+        int left;
+        int top;
+        bool enabled;
+        QPushButton* Kambrel::*member;  // none for a button nothing else switches
+        void (Kambrel::*click)();
+    };
+    const NavigationButton buttons[] = {
+        {"fundamental", "F&undamental", 360, 1440, false, &Kambrel::m_fundamental,
+         &Kambrel::fundamentalClick},
+        {"RST", "Rese&t", 1800, 1440, true, &Kambrel::m_rst, &Kambrel::rstClick},
+        {"tech", "&Technical", 360, 1920, false, &Kambrel::m_tech, &Kambrel::techClick},
+        {"CountryDt", "&Country", 1800, 1920, true, &Kambrel::m_countryDt,
+         &Kambrel::countryDtClick},
+        {"trend", "Tre&nd", 360, 2400, false, &Kambrel::m_trend, &Kambrel::trendClick},
+        {"Calc", "Ca&lculator", 1800, 2400, true, nullptr, &Kambrel::calcClick},
+        {"econ", "&Economic", 360, 2880, false, &Kambrel::m_econ, &Kambrel::econClick},
+        {"Sum", "&Summary", 1800, 2880, true, &Kambrel::m_sum, nullptr},
+        {"Exitbtn", "E&xit", 360, 3360, true, nullptr, &Kambrel::exitClick},
+        {"Prnt", "&Print", 1800, 3360, true, nullptr, &Kambrel::printClick},
+    };
+    for (const NavigationButton& n : buttons) {
+        QPushButton* b = push(n.name, n.caption, n.left, n.top, 1335, n.enabled);
+        if (n.member)
+            this->*n.member = b;
+        if (n.click)
+            connect(b, &QPushButton::clicked, this, n.click);
     }
+    connect(m_sum, &QPushButton::clicked, this, [] { summaryButtonClick(); });
 
     auto label = [&](const char* name, const QString& text, int left, int top, int w, int h,
                      bool bordered) {
-        auto* l = new QLabel(text, m_surface);
-        l->setObjectName(QString::fromLatin1(name));
+        QLabel* l = form::label(m_surface, QString::fromLatin1(name), text,
+                                {double(left), double(top), double(w), double(h)},
+                                bordered ? form::kCentred : form::kPlain);
         l->setFont(designFont(8.25, true));
         if (bordered) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
         }
-        placeTwips(l, left, top, w, h);
         return l;
     };
     label("Label1", QStringLiteral("Time"), 360, 3960, 615, 255, false);
@@ -283,24 +293,20 @@ void Kambrel::buildControls() {
     m_display->setWordWrap(true);
     m_display->setFont(designFont(8.25));
 
-    auto image = [&](const char* name, const char* picker, int top, QLabel*& img,
-                     QToolButton*& btn) {
-        img = new QLabel(m_surface);
-        img->setObjectName(QString::fromLatin1(name));
-        img->setFrameStyle(QFrame::Box | QFrame::Plain);
-        img->setScaledContents(true);
-        img->setAutoFillBackground(true);
-        placeTwips(img, 3480, top, 5775, 3015);
-        btn = new QToolButton(m_surface);
-        btn->setObjectName(QString::fromLatin1(picker));
-        btn->setToolTip(QStringLiteral("Choose a picture"));
-        btn->setText(QStringLiteral("…"));
-        placeTwips(btn, 3480, top, 255, 255);
-    };
-    image("Image1", "colay1", 120, m_image1, m_colay1);
-    image("Image2", "colay2", 3240, m_image2, m_colay2);
-    connect(m_colay1, &QToolButton::clicked, this, [this] { pickPicture(1); });
-    connect(m_colay2, &QToolButton::clicked, this, [this] { pickPicture(2); });
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        const SideDesign& d = kSides[i];
+        Side& s = m_sides[i];
+        // No picture until one is chosen.
+        s.picture = form::picture(m_surface, QString::fromLatin1(d.picture), QString(),
+                                  {3480, double(d.pictureTop), 5775, 3015});
+        s.picture->setAutoFillBackground(true);
+        s.picker = new QToolButton(m_surface);
+        s.picker->setObjectName(QString::fromLatin1(d.picker));
+        s.picker->setToolTip(QStringLiteral("Choose a picture"));
+        s.picker->setText(QStringLiteral("…"));
+        placeTwips(s.picker, 3480, d.pictureTop, 255, 255);
+        connect(s.picker, &QToolButton::clicked, this, [this, &s] { pickPicture(s); });
+    }
     m_background->lower();
 
     for (const Hint& h : kHints) {
@@ -309,7 +315,7 @@ void Kambrel::buildControls() {
             onFocusIn(w, [this, text] { setStatus(text); });
         }
     }
-    setDefaultButton(this, button("CountryDt"));
+    setDefaultButton(this, m_countryDt);
     // Design size: the client area is the outer size less frame and menu bar.
     m_surface->setMinimumSize(0, 0);
     resize(twipsToPixels(kDesignWidth - kFrameWidth),
@@ -319,29 +325,34 @@ void Kambrel::buildControls() {
 void Kambrel::load() {
     relayout();
     MousePointer::setBusy();
-    // The analysis windows of later subsystems fill their lists here when
-    // they are registered: the fundamental catalogue, the first periods.
-    for (const char* name : {"Fundform", "Techniform", "TrendForm"}) {
-        if (WindowRegistry::knows(QString::fromLatin1(name)))
-            WindowRegistry::touch(QString::fromLatin1(name));
-    }
+    // The analysis windows fill their lists here once they exist: the
+    // fundamental catalogue, the first technical and trend periods.
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
 }
 
-QLabel* Kambrel::cur1() const {
-    return m_cur1;
-}
-QLabel* Kambrel::cur2() const {
-    return m_cur2;
-}
-
-QPushButton* Kambrel::button(const char* objectName) const {
-    return m_surface->findChild<QPushButton*>(QString::fromLatin1(objectName));
+Kambrel::Side& Kambrel::side(int which) {
+    VS_REQUIRE(which == 1 || which == 2,
+               "Kambrel::side: which " + std::to_string(which) + " is neither 1 nor 2");
+    return m_sides[std::size_t(which - 1)];
 }
 
-QAction* Kambrel::action(const char* objectName) const {
-    return findChild<QAction*>(QString::fromLatin1(objectName));
+void Kambrel::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
+    // In the given order: disabling the focused control moves the focus on,
+    // which writes that control's hint.
+    for (QWidget* c : controls) c->setEnabled(on);
+}
+
+void Kambrel::publish() {
+    MainWindowStore now;
+    now.country1 = first().list->currentText();
+    now.country2 = rival().list->currentText();
+    now.currency1 = first().code->text();
+    now.currency2 = rival().code->text();
+    now.price = m_prize->value();
+    now.priceFormat = m_prize->format();
+    now.fileName = m_fileName;
+    MainWindowStore::publish(now);
 }
 
 void Kambrel::setStatus(const QString& text) {
@@ -354,33 +365,51 @@ QString Kambrel::priceFormat() const {
     return m_prize->format();
 }
 
-void Kambrel::setHandler(const QString& controlName, Handler handler) {
-    m_handlers.insert(controlName, std::move(handler));
+void Kambrel::setPriceFormat(const QString& pattern) {
+    m_prize->setFormat(pattern);
+    publish();
 }
 
-void Kambrel::runHandler(const QString& name) {
-    if (auto it = m_handlers.constFind(name); it != m_handlers.constEnd() && *it) {
-        (*it)();
-        return;
-    }
-    for (const Navigation& n : kNavigation) {
-        if (name != QLatin1String(n.control))
-            continue;
-        const QString window = QString::fromLatin1(n.window);
-        // A window that no library has registered yet does not exist.
-        if (!WindowRegistry::knows(window))
-            return;
-        QWidget* w = WindowRegistry::touch(window);
-        if (!w)
-            return;
-        if (n.modal) {
-            Modal::showModal(w);
-        } else {
-            w->show();
-            w->raise();
-        }
-        return;
-    }
+void Kambrel::setFileName(const QString& name) {
+    m_fileName = name;
+    publish();
+}
+
+// --- What the price confirmation asks of the window ---------------------------
+
+void Kambrel::setAnalysisStarted(bool started) {
+    m_saveItem->setEnabled(started);
+    m_saveAsItem->setEnabled(started);
+    setEnabled({m_fundamental, m_tech, m_trend, m_econ}, started);
+    m_okbtn->setEnabled(!started);
+    setEnabled({m_sum, m_rst}, started);
+}
+
+void Kambrel::refusePrice(const QString& emptyPrice) {
+    m_prize->setValue(emptyPrice);
+    setPriceFormat(QStringLiteral("0"));
+}
+
+void Kambrel::focusPriceBox() {
+    m_prize->setFocus(Qt::OtherFocusReason);
+}
+void Kambrel::focusFundamental() {
+    m_fundamental->setFocus(Qt::OtherFocusReason);
+}
+void Kambrel::focusCountryButton() {
+    m_countryDt->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Navigation -------------------------------------------------------------
+
+void Kambrel::countryDtClick() {
+    Modal::showModal(&vs::window<Country>());
+}
+void Kambrel::calcClick() {
+    Modal::showModal(&vs::window<Calculator>());
+}
+void Kambrel::aboutClick() {
+    Modal::showModal(&vs::window<About>());
 }
 
 // --- Layout -----------------------------------------------------------------
@@ -394,10 +423,11 @@ void Kambrel::relayout() {
     placeTwips(m_background, 0, 120, l.backgroundWidth, l.backgroundHeight);
     if (l.steps < 5)
         return;
-    placeTwips(m_image1, 3480, l.imageTop, l.imageWidth, l.imageHeight);
-    placeTwips(m_colay1, 3480, l.imageTop, 255, 255);
-    placeTwips(m_image2, 3480, l.image2Top, l.imageWidth, l.imageHeight);
-    placeTwips(m_colay2, 3480, l.image2Top, 255, 255);
+    const float tops[] = {l.imageTop, l.image2Top};
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        placeTwips(m_sides[i].picture, 3480, tops[i], l.imageWidth, l.imageHeight);
+        placeTwips(m_sides[i].picker, 3480, tops[i], 255, 255);
+    }
     if (l.steps < 6)
         return;
     placeTwips(m_display, 120, 4800, 3255, l.displayHeight);
@@ -430,52 +460,58 @@ void Kambrel::tick() {
 // --- Country pair -------------------------------------------------------------
 
 void Kambrel::currencycode1() {
-    const QString code = currencyCode(m_combo1->currentText());
-    if (!code.isNull())
-        m_cur1->setText(code);
+    lookUpCode(first());
 }
-
 void Kambrel::currencycode2() {
-    const QString code = currencyCode(m_combo2->currentText());
-    if (!code.isNull())
-        m_cur2->setText(code);
+    lookUpCode(rival());
 }
-
 void Kambrel::combo1Click() {
-    chooseFlow(1);
+    chooseFlow(first());
 }
 void Kambrel::combo2Click() {
-    chooseFlow(2);
+    chooseFlow(rival());
+}
+
+void Kambrel::lookUpCode(Side& s) {
+    // A country the table does not know keeps the code shown before.
+    const QString code = currencyCode(s.list->currentText());
+    if (code.isNull())
+        return;
+    s.code->setText(code);
+    publish();
+}
+
+void Kambrel::clearCode(Side& s) {
+    s.code->clear();
+    publish();
 }
 
 bool Kambrel::analysisUnderWay() const {
     // Both lists test the first country, as the original did.
-    return num::leadingNumber(m_prize->value()) > 0 && !m_combo1->currentText().isEmpty();
+    return num::leadingNumber(m_prize->value()) > 0 && !m_sides[0].list->currentText().isEmpty();
 }
 
-void Kambrel::selectSilently(QComboBox* combo, int index) {
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(index);
-}
-
-void Kambrel::putBackCountry(int which) {
-    QComboBox* combo = which == 1 ? m_combo1 : m_combo2;
-    const int remembered = which == 1 ? m_okIndex1 : m_okIndex2;
-    // A program write runs the list's choice flow, as a user's choice does.
-    if (remembered != 0 && remembered < combo->count()) {
-        combo->setCurrentIndex(remembered);
-        which == 1 ? currencycode1() : currencycode2();
+void Kambrel::putBackCountry(Side& s, PutBack how, CodeAfter code) {
+    const bool remembered = s.okIndex != 0 && s.okIndex < s.list->count();
+    const int index = remembered ? s.okIndex : 0;
+    if (how == PutBack::Silently) {
+        const QSignalBlocker block(s.list);
+        s.list->setCurrentIndex(index);
     } else {
-        combo->setCurrentIndex(0);
-        (which == 1 ? m_cur1 : m_cur2)->clear();
+        s.list->setCurrentIndex(index);
     }
+    publish();
+    if (code == CodeAfter::Leave)
+        return;
+    if (remembered)
+        lookUpCode(s);
+    else
+        clearCode(s);
 }
 
-void Kambrel::chooseFlow(int which) {
-    QComboBox* own = which == 1 ? m_combo1 : m_combo2;
-    if (own->currentIndex() < 0)
+void Kambrel::chooseFlow(Side& own) {
+    if (own.list->currentIndex() < 0)
         return;  // a list being cleared
-    auto lookup = [&] { which == 1 ? currencycode1() : currencycode2(); };
 
     MousePointer::setNormal();
     if (analysisUnderWay()) {
@@ -483,109 +519,91 @@ void Kambrel::chooseFlow(int which) {
             message(QStringLiteral("Change country will reset last analyseis, continue?"),
                     Icon::Question, Buttons::YesNo);
         if (a != Answer::Yes) {
-            // Put the remembered country back without running the flow again:
-            // it would ask the same question a second time.
-            const int remembered = which == 1 ? m_okIndex1 : m_okIndex2;
-            if (remembered != 0 && remembered < own->count()) {
-                selectSilently(own, remembered);
-                lookup();
-            } else {
-                selectSilently(own, 0);
-                (which == 1 ? m_cur1 : m_cur2)->clear();
-            }
+            // Without running the flow again: it would ask the same question
+            // a second time.
+            putBackCountry(own, PutBack::Silently, CodeAfter::LookUp);
             return;
         }
         resetanalysis();
-        lookup();
-    } else {
-        lookup();
     }
+    lookUpCode(own);
 
-    const bool bothChosen = m_combo1->currentIndex() > 0 && m_combo2->currentIndex() > 0;
-    if (bothChosen && m_combo1->currentText() == m_combo2->currentText()) {
+    const bool bothChosen = first().list->currentIndex() > 0 && rival().list->currentIndex() > 0;
+    if (bothChosen && first().list->currentText() == rival().list->currentText()) {
         message(QStringLiteral("Same country is not posible"), Icon::Information, Buttons::Ok);
-        putBackCountry(which);
+        putBackCountry(own, PutBack::ThroughFlow, CodeAfter::LookUp);
         return;
     }
-    if (which == 1) {
-        if (m_combo1->currentText().isEmpty()) {
-            m_combo1->setFocus();
-            m_cur1->clear();
+    if (&own == &first()) {
+        if (first().list->currentText().isEmpty()) {
+            first().list->setFocus();
+            clearCode(first());
             return;
         }
-        if (m_combo2->currentText().isEmpty()) {
-            m_combo2->setEnabled(true);
-            m_combo2->setFocus();
+        if (rival().list->currentText().isEmpty()) {
+            rival().list->setEnabled(true);
+            rival().list->setFocus();
             return;
         }
     } else {
-        if (m_combo2->currentText().isEmpty()) {
-            m_cur2->clear();
+        if (rival().list->currentText().isEmpty()) {
+            clearCode(rival());
             return;
         }
-        if (m_combo1->currentText().isEmpty()) {
-            m_combo1->setFocus();
+        if (first().list->currentText().isEmpty()) {
+            first().list->setFocus();
             return;
         }
     }
     setPairCaption(QStringLiteral("-"));
     m_prize->clear();
-    for (const char* name : {"OKbtn", "fundamental", "tech", "econ", "trend", "RST", "Sum"})
-        button(name)->setEnabled(false);
-    // The fundamental window's caption for this country, once it exists.
-    if (QWidget* fund = WindowRegistry::knows(QStringLiteral("Fundform"))
-                            ? WindowRegistry::touch(QStringLiteral("Fundform"))
-                            : nullptr) {
-        const QString control =
-            which == 1 ? QStringLiteral("Comfund1") : QStringLiteral("Comfund2");
-        if (auto* c = fund->findChild<QWidget*>(control))
-            c->setProperty("text", own->currentText() + QStringLiteral(" Fundamental"));
-    }
-    askDigits(which);
+    setEnabled({m_okbtn, m_fundamental, m_tech, m_econ, m_trend, m_rst, m_sum}, false);
+    askDigits(own);
 }
 
 void Kambrel::setPairCaption(const QString& separator) {
     setWindowTitle(QStringLiteral("Valsorin Analysis ") + m_fileName + QStringLiteral(" (") +
-                   m_cur1->text() + separator + m_cur2->text() + QStringLiteral(")"));
+                   first().code->text() + separator + rival().code->text() + QStringLiteral(")"));
 }
 
 void Kambrel::resetanalysis() {
     MousePointer::setBusy();
     setWindowTitle(QStringLiteral("Valsorin"));
     m_prize->clear();
-    for (const char* name : {"fundamental", "tech", "econ", "trend", "Sum"})
-        button(name)->setEnabled(false);
-    m_fileName.clear();
-    // The analysis stores and the analysis and result windows.
-    runHandler(QStringLiteral("commonreset"));
+    setEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
+    setFileName(QString());
+    analysisReset().run();
     m_prize->setValue(QStringLiteral("0"));
-    button("RST")->setEnabled(false);
+    m_rst->setEnabled(false);
     MousePointer::setNormal();
 }
 
 // --- Digits and price -----------------------------------------------------------
 
 void Kambrel::askdigits1() {
-    askDigits(1);
+    askDigits(first());
 }
 void Kambrel::askdigits2() {
-    askDigits(2);
+    askDigits(rival());
 }
 
-void Kambrel::askDigits(int which) {
+void Kambrel::applyDigits(int digits) {
+    setPriceFormat(num::priceFormatPattern(digits));
+    DECVAL.Curfactor = priceFactor(digits);
+}
+
+void Kambrel::askDigits(Side& s) {
     for (;;) {
         MousePointer::setNormal();
         const QString prompt =
             QStringLiteral("Please type the number of digit behind period of the ") +
-            m_cur1->text() + QStringLiteral("/") + m_cur2->text() + QStringLiteral(" Price.") +
-            crlf() + QStringLiteral("Exp : 1 USD=122.45 JPY ") + crlf() +
-            QStringLiteral("Digit = 2") + crlf() +
+            first().code->text() + QStringLiteral("/") + rival().code->text() +
+            QStringLiteral(" Price.") + crlf() + QStringLiteral("Exp : 1 USD=122.45 JPY ") +
+            crlf() + QStringLiteral("Digit = 2") + crlf() +
             QStringLiteral("COUTION! There was wrong calculated when you enter wrong number.");
         m_digitCount = inputBox(prompt, QStringLiteral(" Number of Digit"), QString());
         if (isDigitAnswer(m_digitCount)) {
-            const int n = m_digitCount.toInt();
-            m_prize->setFormat(num::priceFormatPattern(n));
-            DECVAL.Curfactor = std::int32_t(std::lround(std::pow(10.0, n)));
+            applyDigits(m_digitCount.toInt());
             m_prize->setEnabled(true);
             m_prize->clear();
             m_prize->setFocus();
@@ -599,54 +617,45 @@ void Kambrel::askDigits(int which) {
                 QStringLiteral("ERROR"));
         m_prize->setEnabled(false);
     }
-    // Cancelled: put the remembered country back, which runs its choice flow.
+    // Cancelled: the selection runs the choice flow of the country put back.
     // When that flow got a valid digits answer of its own, its state stands.
     const int answersBefore = m_validDigitAnswers;
-    QComboBox* combo = which == 1 ? m_combo1 : m_combo2;
-    const int remembered = which == 1 ? m_okIndex1 : m_okIndex2;
-    combo->setCurrentIndex(remembered != 0 && remembered < combo->count() ? remembered : 0);
+    putBackCountry(s, PutBack::ThroughFlow, CodeAfter::Leave);
     if (m_validDigitAnswers != answersBefore)
         return;
-    QPushButton* ok = button("OKbtn");
     if (!m_prize->value().isEmpty()) {
         m_prize->setEnabled(true);
-        ok->setEnabled(true);
+        m_okbtn->setEnabled(true);
         m_prize->setValue(m_okPrice);
     } else {
         m_prize->setEnabled(false);
-        ok->setEnabled(false);
+        m_okbtn->setEnabled(false);
     }
     setPairCaption(QStringLiteral(" - "));
 }
 
 void Kambrel::prizeChanged() {
-    if (num::leadingNumber(m_prize->value()) > 0) {
-        button("OKbtn")->setEnabled(true);
-    } else {
-        for (const char* name : {"OKbtn", "fundamental", "tech", "trend", "econ"})
-            button(name)->setEnabled(false);
-    }
+    publish();
+    if (num::leadingNumber(m_prize->value()) > 0)
+        m_okbtn->setEnabled(true);
+    else
+        setEnabled({m_okbtn, m_fundamental, m_tech, m_trend, m_econ}, false);
 }
 
 void Kambrel::prizeKeyPress() {
     if (num::leadingNumber(m_prize->value()) > 0) {
-        button("OKbtn")->setEnabled(true);
-        for (const char* name : {"fundamental", "tech", "trend", "econ"})
-            button(name)->setEnabled(false);
+        m_okbtn->setEnabled(true);
+        setEnabled({m_fundamental, m_tech, m_trend, m_econ}, false);
     } else {
-        button("OKbtn")->setEnabled(false);
+        m_okbtn->setEnabled(false);
     }
 }
 
 void Kambrel::okClick() {
     MousePointer::setBusy();
-    if (isDigitAnswer(m_digitCount)) {
-        const int n = m_digitCount.toInt();
-        m_prize->setFormat(num::priceFormatPattern(n));
-        DECVAL.Curfactor = std::int32_t(std::lround(std::pow(10.0, n)));
-    }
-    m_okIndex1 = std::int16_t(m_combo1->currentIndex());
-    m_okIndex2 = std::int16_t(m_combo2->currentIndex());
+    if (isDigitAnswer(m_digitCount))
+        applyDigits(m_digitCount.toInt());
+    for (Side& s : m_sides) s.okIndex = std::int16_t(s.list->currentIndex());
     m_okPrice = m_prize->value();
     MousePointer::setNormal();
     Modal::showModal(&vs::window<FormAsk>());
@@ -655,53 +664,53 @@ void Kambrel::okClick() {
 // --- Country lists ------------------------------------------------------------------
 
 void Kambrel::fillCountryLists(const QStringList& names) {
-    const QString chosen1 = m_combo1->currentIndex() > 0 ? m_combo1->currentText() : QString();
-    const QString chosen2 = m_combo2->currentIndex() > 0 ? m_combo2->currentText() : QString();
+    std::array<QString, 2> chosen;
+    for (std::size_t i = 0; i < m_sides.size(); ++i)
+        if (m_sides[i].list->currentIndex() > 0)
+            chosen[i] = m_sides[i].list->currentText();
     {
-        const QSignalBlocker b1(m_combo1);
-        const QSignalBlocker b2(m_combo2);
-        m_combo1->clear();
-        m_combo2->clear();
-        m_combo1->addItem(QString());
-        m_combo2->addItem(QString());
-        m_combo1->addItems(names);
-        m_combo2->addItems(names);
-        // A pair chosen before the rebuild stays chosen, codes and all;
-        // the choice flows do not run for it.
-        const int i1 = chosen1.isEmpty() ? -1 : int(names.indexOf(chosen1));
-        const int i2 = chosen2.isEmpty() ? -1 : int(names.indexOf(chosen2));
-        m_combo1->setCurrentIndex(i1 < 0 ? -1 : i1 + 1);
-        m_combo2->setCurrentIndex(i2 < 0 ? -1 : i2 + 1);
+        const QSignalBlocker b1(first().list);
+        const QSignalBlocker b2(rival().list);
+        for (std::size_t i = 0; i < m_sides.size(); ++i) {
+            QComboBox* list = m_sides[i].list;
+            list->clear();
+            list->addItem(QString());
+            list->addItems(names);
+            // A pair chosen before the rebuild stays chosen, codes and all;
+            // the choice flows do not run for it.
+            const int found = chosen[i].isEmpty() ? -1 : int(names.indexOf(chosen[i]));
+            list->setCurrentIndex(found < 0 ? -1 : found + 1);
+        }
     }
-    if (m_combo1->currentIndex() < 0)
-        m_cur1->clear();
-    if (m_combo2->currentIndex() < 0 && !chosen2.isEmpty())
-        m_cur2->clear();
+    publish();
+    // The first code goes with any list left without a selection, as the
+    // rebuild always emptied it; the rival's only when its country vanished.
+    if (first().list->currentIndex() < 0)
+        clearCode(first());
+    if (rival().list->currentIndex() < 0 && !chosen[1].isEmpty())
+        clearCode(rival());
 }
 
 // --- Pictures and printing -----------------------------------------------------------
 
 bool Kambrel::loadPicture(int which, const QString& path) {
+    return showPicture(side(which), path);
+}
+
+bool Kambrel::showPicture(Side& s, const QString& path) {
     QPixmap pic;
     if (!pic.load(path))
         return false;
-    (which == 1 ? m_image1 : m_image2)->setPixmap(pic);
-    // The fundamental window shows the same picture, once it exists.
-    if (WindowRegistry::knows(QStringLiteral("Fundform"))) {
-        QWidget* fund = WindowRegistry::touch(QStringLiteral("Fundform"));
-        const QString name = which == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2");
-        if (auto* img = fund ? fund->findChild<QLabel*>(name) : nullptr)
-            img->setPixmap(pic);
-    }
+    s.picture->setPixmap(pic);
     return true;
 }
 
-void Kambrel::setPicturePaths(const QString& picture, const QString& rival) {
-    m_picturePath = picture;
-    m_rivalPicturePath = rival;
+void Kambrel::setPicturePaths(const QString& picture, const QString& rivalPicture) {
+    first().picturePath = picture;
+    rival().picturePath = rivalPicture;
 }
 
-void Kambrel::pickPicture(int which) {
+void Kambrel::pickPicture(Side& s) {
     FileRequest r;
     r.mode = FileRequest::Mode::Open;
     r.filter = QStringLiteral(
@@ -712,24 +721,22 @@ void Kambrel::pickPicture(int which) {
     // A cancelled dialog leaves the pictures and the stored path alone.
     if (!path || path->isEmpty())
         return;
-    (which == 1 ? m_picturePath : m_rivalPicturePath) = *path;
-    loadPicture(which, *path);
+    s.picturePath = *path;
+    showPicture(s, *path);
 }
 
 void Kambrel::printClick() {
     if (message(QStringLiteral("Are you sure you want to print main Valsorin form ?"),
                 Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    if (!Printing::printWidget(this)) {
-        message(QStringLiteral("The main Valsorin form could not be printed, Check your Printer."),
-                Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
-    }
+    form::printOrReport(
+        this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
 }
 
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
-    if (m_combo1->currentText().isEmpty() || m_combo2->currentText().isEmpty() ||
+    if (first().list->currentText().isEmpty() || rival().list->currentText().isEmpty() ||
         m_prize->value().isEmpty()) {
         endProgram();
         return;
@@ -739,7 +746,7 @@ void Kambrel::exitClick() {
         Icon::Question, Buttons::YesNoCancel);
     if (a == Answer::Cancel)
         return;
-    if (a == Answer::Yes && m_save && !m_save())
+    if (a == Answer::Yes && m_saveHandler && !m_saveHandler())
         return;
     endProgram();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QComboBox;
@@ -32,8 +33,13 @@ struct KambrelLayout {
     static KambrelLayout compute(float outerWidth, float outerHeight);
 };
 
+// Curfactor for a digits answer: 10 to the power digits, 0 to 4.
+std::int32_t priceFactor(int digits);
+
 // The main window: the country pair, the digits and price, the navigation
-// buttons, the pictures, the clock and the status line.
+// buttons, the pictures, the clock and the status line. Other windows reach
+// it through the operations below; what the analyses read of it is kept in
+// MainWindowStore.
 class Kambrel : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,17 +50,6 @@ public:
     static constexpr int kDesignWidth = 9360;
     static constexpr int kDesignHeight = 6360;
 
-    QComboBox* combo1() const { return m_combo1; }
-    QComboBox* combo2() const { return m_combo2; }
-    QLabel* cur1() const;
-    QLabel* cur2() const;
-    MaskedEdit* prize() const { return m_prize; }
-    QPushButton* button(const char* objectName) const;
-    QLabel* display() const { return m_display; }
-    QLabel* lbltime() const { return m_lbltime; }
-    QLabel* lbldate() const { return m_lbldate; }
-    QAction* action(const char* objectName) const;
-
     // The status line: every write replaces the whole text.
     void setStatus(const QString& text);
     QString status() const;
@@ -64,14 +59,14 @@ public:
 
     // The current analysis file name; empty while the analysis has none.
     QString fileName() const { return m_fileName; }
-    void setFileName(const QString& name) { m_fileName = name; }
+    void setFileName(const QString& name);
 
     QString digitCount() const { return m_digitCount; }
-    std::int16_t okIndex1() const { return m_okIndex1; }
-    std::int16_t okIndex2() const { return m_okIndex2; }
+    std::int16_t okIndex1() const { return m_sides[0].okIndex; }
+    std::int16_t okIndex2() const { return m_sides[1].okIndex; }
     QString okPrice() const { return m_okPrice; }
-    QString picturePath() const { return m_picturePath; }
-    QString rivalPicturePath() const { return m_rivalPicturePath; }
+    QString picturePath() const { return m_sides[0].picturePath; }
+    QString rivalPicturePath() const { return m_sides[1].picturePath; }
     void setPicturePaths(const QString& picture, const QString& rival);
     // Loads a picture file into the first (1) or rival (2) image; false when
     // the file is no picture.
@@ -82,6 +77,16 @@ public:
     // without running the choice flows.
     void fillCountryLists(const QStringList& names);
 
+    // The price confirmation's Yes (true): Save, Save As, the four analysis
+    // buttons, Summary and Reset open and OK closes; false undoes it.
+    void setAnalysisStarted(bool started);
+    // The price confirmation's No: the price box takes emptyPrice and shows
+    // whole numbers until the next OK restores the digits' pattern.
+    void refusePrice(const QString& emptyPrice);
+    void focusPriceBox();
+    void focusFundamental();
+    void focusCountryButton();
+
     // The choice flows and the digits prompt, as the lists' click handlers
     // run them; public for the windows that put a country back.
     void combo1Click();
@@ -90,20 +95,15 @@ public:
     void askdigits2();
     void currencycode1();
     void currencycode2();
-    // A country change that resets the analysis: the main window's part,
-    // then the common reset of the analysis stores and windows.
+    // A country change that resets the analysis: the main window's first
+    // steps, the analyses' part (AnalysisReset), the main window's last.
     void resetanalysis();
-
-    // Handlers of later subsystems plug in here; until one is set its button
-    // or menu does nothing.
-    using Handler = std::function<void()>;
-    void setHandler(const QString& controlName, Handler handler);
 
     // Ends the program: Exit, File > Exit and the title-bar close.
     void exitClick();
     // Saves the analysis for Exit; returns false when the user backed out.
     using SaveHandler = std::function<bool()>;
-    void setSaveHandler(SaveHandler save) { m_save = std::move(save); }
+    void setSaveHandler(SaveHandler save) { m_saveHandler = std::move(save); }
 
     // Applies the layout rules to the current size (the Resize handler).
     void relayout();
@@ -114,47 +114,86 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One of the two countries: the country to analyse or the rival.
+    struct Side {
+        QComboBox* list = nullptr;      // Combo1, Combo2
+        ClickLabel* code = nullptr;     // cur1, cur2: the currency code
+        QLabel* picture = nullptr;      // Image1, Image2
+        QToolButton* picker = nullptr;  // colay1, colay2
+        std::int16_t okIndex = 0;       // the list's index at the last OK
+        QString picturePath;            // the picture last chosen
+    };
+    // How a side's remembered country comes back.
+    enum class PutBack {
+        Silently,     // the list's choice flow does not run
+        ThroughFlow,  // the selection runs the choice flow, as a user's does
+    };
+    enum class CodeAfter { LookUp, Leave };
+
+    Side& first() { return m_sides[0]; }
+    Side& rival() { return m_sides[1]; }
+    Side& side(int which);
+
     void buildControls();
     void buildMenus();
     void tick();
     void prizeChanged();
     void prizeKeyPress();
     void okClick();
-    void pickPicture(int which);
+    void pickPicture(Side& s);
+    bool showPicture(Side& s, const QString& path);
     void printClick();
-    void runHandler(const QString& controlName);
-    void putBackCountry(int which);
-    void chooseFlow(int which);
-    void askDigits(int which);
+    void lookUpCode(Side& s);
+    void clearCode(Side& s);
+    void setPriceFormat(const QString& pattern);
+    void putBackCountry(Side& s, PutBack how, CodeAfter code);
+    void chooseFlow(Side& own);
+    void askDigits(Side& s);
+    void applyDigits(int digits);
     void setPairCaption(const QString& separator);
     bool analysisUnderWay() const;
-    void selectSilently(QComboBox* combo, int index);
+    // Keeps MainWindowStore in step with what the window shows.
+    void publish();
+    static void setEnabled(std::initializer_list<QWidget*> controls, bool on);
 
-    QComboBox* m_combo1 = nullptr;
-    QComboBox* m_combo2 = nullptr;
-    ClickLabel* m_cur1 = nullptr;
-    ClickLabel* m_cur2 = nullptr;
+    // Navigation: the windows these open are shown modally.
+    void countryDtClick();
+    void calcClick();
+    void aboutClick();
+    // Their windows and the analysis file are not built yet: nothing.
+    void fundamentalClick() {}
+    void techClick() {}
+    void trendClick() {}
+    void econClick() {}
+    void loadHistoryClick() {}
+    void rstClick() {}
+    void filemnuClick(int index) {}
+    void saveHistoryClick() {}
+    void deleteFileClick() {}
+
+    std::array<Side, 2> m_sides;
     MaskedEdit* m_prize = nullptr;
+    QPushButton* m_okbtn = nullptr;
+    QPushButton* m_fundamental = nullptr;
+    QPushButton* m_tech = nullptr;
+    QPushButton* m_trend = nullptr;
+    QPushButton* m_econ = nullptr;
+    QPushButton* m_rst = nullptr;
+    QPushButton* m_sum = nullptr;
+    QPushButton* m_countryDt = nullptr;
+    QAction* m_saveItem = nullptr;    // Filemnu(2)
+    QAction* m_saveAsItem = nullptr;  // Filemnu(3)
     QLabel* m_display = nullptr;
     QLabel* m_lbltime = nullptr;
     QLabel* m_lbldate = nullptr;
-    QLabel* m_image1 = nullptr;
-    QLabel* m_image2 = nullptr;
-    QToolButton* m_colay1 = nullptr;
-    QToolButton* m_colay2 = nullptr;
     QLabel* m_background = nullptr;
     QWidget* m_surface = nullptr;
     QTimer* m_timer1 = nullptr;
 
     QString m_fileName;
     QString m_digitCount;
-    std::int16_t m_okIndex1 = 0;
-    std::int16_t m_okIndex2 = 0;
     QString m_okPrice;
-    QString m_picturePath;
-    QString m_rivalPicturePath;
-    QHash<QString, Handler> m_handlers;
-    SaveHandler m_save;
+    SaveHandler m_saveHandler;
     int m_validDigitAnswers = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/notice.h"
 
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/twips.h"
@@ -10,12 +11,10 @@
 #include "state/decval.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -69,19 +68,17 @@ AboutFrm::AboutFrm() {
     background->setPixmap(QPixmap(Paths::picture(QStringLiteral("notice.png"))));
     background->setGeometry(rect());
 
-    auto* title = new QLabel(QStringLiteral("Valsorin Trading Analysis"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title =
+        form::label(this, QStringLiteral("Label1"), QStringLiteral("Valsorin Trading Analysis"),
+                    {120, 240, 6255, 255}, form::kCentred);
     title->setFont(designFont(9.75, true));
-    placeTwips(title, 120, 240, 6255, 255);
 
-    auto* intro = new QLabel(
+    QLabel* intro = form::label(
+        this, QStringLiteral("Label2"),
         QStringLiteral("Valsorin is menu software to analysis moving of currency of the country."),
-        this);
-    intro->setObjectName(QStringLiteral("Label2"));
+        {600, 600, 5775, 495});
     intro->setFont(designFont(8.25, false));
     intro->setWordWrap(true);
-    placeTwips(intro, 600, 600, 5775, 495);
     for (QLabel* l : {title, intro}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x40));
@@ -96,11 +93,7 @@ AboutFrm::AboutFrm() {
     tabs->addTab(page, QStringLiteral("Notice"));
     // Places inside the tab are measured from the tab control's top left.
     const int tabBar = tabs->tabBar()->sizeHint().height();
-    auto insideTab = [&](QWidget* w, double l, double t, double wd, double h) {
-        QRect r = twipsRect(l, t, wd, h);
-        r.translate(0, -tabBar);
-        w->setGeometry(r);
-    };
+    auto insideTab = [&](QWidget* w) { w->move(w->x(), w->y() - tabBar); };
 
     m_letter = new QPlainTextEdit(page);
     m_letter->setObjectName(QStringLiteral("letter"));
@@ -110,23 +103,21 @@ AboutFrm::AboutFrm() {
     QPalette lp = m_letter->palette();
     lp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_letter->setPalette(lp);
-    insideTab(m_letter, 2760, 360, 3255, 1695);
+    placeTwips(m_letter, 2760, 360, 3255, 1695);
+    insideTab(m_letter);
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), page);
-    ok->setObjectName(QStringLiteral("OkAbout"));
-    ok->setAutoDefault(false);
-    insideTab(ok, 1560, 1680, 1095, 375);
+    QPushButton* ok = form::button(page, QStringLiteral("OkAbout"), QStringLiteral("&Ok"),
+                                   {1560, 1680, 1095, 375});
+    insideTab(ok);
     connect(ok, &QPushButton::clicked, this, &AboutFrm::okClick);
 
-    auto* refuse = new QPushButton(QStringLiteral("&Not agree..."), page);
-    refuse->setObjectName(QStringLiteral("Command1"));
-    refuse->setAutoDefault(false);
-    insideTab(refuse, 120, 1680, 1335, 375);
+    QPushButton* refuse = form::button(page, QStringLiteral("Command1"),
+                                       QStringLiteral("&Not agree..."), {120, 1680, 1335, 375});
+    insideTab(refuse);
     connect(refuse, &QPushButton::clicked, this, [] { endProgram(); });
 
     setDefaultButton(this, ok);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    form::centreOnScreen(this);
 }
 
 void AboutFrm::load() {

@@ -1,16 +1,15 @@
 #include "shell/splash.h"
 
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/twips.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -21,10 +20,6 @@ int g_closeAfter = 4000;
 constexpr double kWidth = 7620;
 constexpr double kHeight = 4905;
 
-void centre(QWidget* w) {
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 }  // namespace
 
 void Bouncer::step(double innerWidth, double innerHeight, double sx, double sy) {
@@ -59,32 +54,24 @@ StartUp::StartUp() {
     background->setPixmap(QPixmap(Paths::picture(QStringLiteral("splash.png"))));
     background->setGeometry(rect());
 
-    m_name = new QLabel(QStringLiteral("Valsorin"), this);
-    m_name->setObjectName(QStringLiteral("Label2(7)"));
-    m_name->setAlignment(Qt::AlignCenter);
+    m_name = form::label(this, QStringLiteral("Label2(7)"), QStringLiteral("Valsorin"),
+                         {360, 1920, 6855, 375}, form::kCentred);
     m_name->setFont(designFont(14.25, true));
     QPalette p = m_name->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     m_name->setPalette(p);
-    placeTwips(m_name, 360, 1920, 6855, 375);
 
-    const QPixmap icon(Paths::picture(QStringLiteral("valsorin.png")));
-    auto iconLabel = [&](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setScaledContents(true);
-        l->setPixmap(icon);
-        return l;
-    };
-    m_panelWidget = iconLabel("Panel3D2");
-    m_label1Widget = iconLabel("label1");
     m_panel.left = 120;
     m_panel.top = 120;
     m_label1.left = 120;
     m_label1.top = 4920;  // starts below the visible area
-    placeTwips(m_panelWidget, m_panel.left, m_panel.top, m_panel.width, m_panel.height);
-    placeTwips(m_label1Widget, m_label1.left, m_label1.top, m_label1.width, m_label1.height);
+    const QString icon = Paths::picture(QStringLiteral("valsorin.png"));
+    auto iconLabel = [&](const char* name, const Bouncer& b) {
+        return form::picture(this, QString::fromLatin1(name), icon,
+                             {b.left, b.top, b.width, b.height});
+    };
+    m_panelWidget = iconLabel("Panel3D2", m_panel);
+    m_label1Widget = iconLabel("label1", m_label1);
 
     m_timer1 = new QTimer(this);
     m_timer2 = new QTimer(this);
@@ -101,7 +88,7 @@ StartUp::StartUp() {
         MousePointer::setNormal();
         close();
     });
-    centre(this);
+    form::centreOnScreen(this);
 }
 
 void StartUp::load() {

@@ -2,42 +2,37 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/navigation.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
-#include "results/graphpage.h"
-#include "results/summary.h"
-#include "results/techgraph.h"
-#include "shell/about.h"
-#include "shell/calculator.h"
 #include "shell/country.h"
-#include "shell/formask.h"
+#include "shell/countrydb.h"
 #include "shell/kambrel.h"
 #include "shell/notice.h"
 #include "shell/splash.h"
+#include "state/analysisreset.h"
 #include "state/decval.h"
+#include "state/priceconfirmation.h"
+#include "state/statusline.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QScreen>
 
 namespace vs {
 
-void registerWindows() {
-    WindowRegistry::add(QStringLiteral("Kambrel"), [] { return &window<Kambrel>(); });
-    WindowRegistry::add(QStringLiteral("Country"), [] { return &window<Country>(); });
-    WindowRegistry::add(QStringLiteral("Calculator"), [] { return &window<Calculator>(); });
-    WindowRegistry::add(QStringLiteral("frmAbout"), [] { return &window<About>(); });
-    WindowRegistry::add(QStringLiteral("FormAsk"), [] { return &window<FormAsk>(); });
-    WindowRegistry::add(QStringLiteral("Summary"), [] { return &window<Summary>(); });
-    WindowRegistry::add(QStringLiteral("Graphpage"), [] { return &window<Graphpage>(); });
-    WindowRegistry::add(QStringLiteral("Techpage"), [] { return &window<Techpage>(); });
-    WindowRegistry::add(QStringLiteral("Trendpage"), [] { return &window<Trendpage>(); });
-    WindowRegistry::add(QStringLiteral("TechGraph"), [] { return &window<TechGraph>(); });
+void connectWindows() {
+    StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
+    // Each analysis window connects its stages of priceConfirmation() and
+    // analysisReset() here once it is built.
+}
+
+void disconnectWindows() {
+    StatusLine::disconnect();
+    priceConfirmation().disconnectAll();
+    analysisReset().disconnectAll();
 }
 
 void locateexcel() {
@@ -65,13 +60,13 @@ bool runStartup() {
     DECVAL.AppPath = Paths::dataDir();
     MousePointer::setBusy();
     Country& country = window<Country>();
-    const QString path = DECVAL.AppPath + QStringLiteral("/phone.db");
+    const QString path = countryDatabasePath(DECVAL.AppPath);
     country.setDatabasePath(path);
     country.setFirstLoad(true);
     // The shipped seed makes the database on the first start; an existing
     // one is opened as it is. A failure here shows when binding reads it.
     country.opencountrydb(path);
-    country.cUpdate()->setEnabled(false);
+    country.disableUpdate();
     try {
         country.bindcountryfields();
     } catch (const Error& e) {
@@ -83,8 +78,7 @@ bool runStartup() {
 
     Kambrel& main = window<Kambrel>();
     // Centred on the screen when first shown.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        main.move(screen->availableGeometry().center() - main.rect().center());
+    form::centreOnScreen(&main);
     main.show();
     Modal::showModal(&window<StartUp>());
     if (endRequested())
@@ -100,7 +94,7 @@ bool runStartup() {
     postKeys(QStringLiteral("{Home}"));
     main.activateWindow();
     QApplication::setActiveWindow(&main);
-    main.button("CountryDt")->setFocus(Qt::OtherFocusReason);
+    main.focusCountryButton();
     MousePointer::setNormal();
     // The start-up window shows last, above the main window, until its OK.
     country.show();
@@ -111,7 +105,7 @@ bool runStartup() {
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    registerWindows();
+    connectWindows();
     // A refused notice ends normally; an unreadable database is a failure.
     if (!runStartup())
         return endRequested() ? 0 : 1;

@@ -4,9 +4,11 @@ class QApplication;
 
 namespace vs {
 
-// Makes the program's windows reachable by name for the libraries that
-// must not depend on the shell.
-void registerWindows();
+// Fills the hooks and broadcasts that the libraries below the shell call:
+// the status line, the price confirmation's and the reset's stages. Once per
+// program; disconnectWindows() undoes it for tests.
+void connectWindows();
+void disconnectWindows();
 
 // The start-up sequence: the country database, the main window, the splash,
 // the notice and the spreadsheet prompt. False when the program must end
@@ -16,7 +18,7 @@ bool runStartup();
 // Asks where the spreadsheet program is and stores it in ExcelPath.
 void locateexcel();
 
-// Registers the windows, runs the start-up sequence and the event loop.
+// Connects the windows, runs the start-up sequence and the event loop.
 int runProgram(QApplication& app);
 
 }  // namespace vs

@@ -5,14 +5,13 @@
 #include "platform/navigation.h"
 #include "platform/windows.h"
 #include "results/summary.h"
-#include "shell/kambrel.h"
+#include "state/mainwindowstore.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 namespace vs {
 
-void summaryButtonClick(Kambrel& main) {
+void summaryButtonClick() {
     Summary& s = window<Summary>();
     if (s.hasClearedChart() &&
         message(QStringLiteral(
@@ -21,11 +20,11 @@ void summaryButtonClick(Kambrel& main) {
                 Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
 
-    s.setCountries(main.combo1()->currentText(), main.combo2()->currentText());
-    const QString pattern = main.prize()->format();
-    s.setPriceFormat(pattern);
-    s.setCurrentPrice(main.prize()->value(), pattern);
-    s.setCurrencyPair(main.cur1()->text(), main.cur2()->text());
+    const MainWindowStore& main = MainWindowStore::current();
+    s.setCountries(main.country1, main.country2);
+    s.setPriceFormat(main.priceFormat);
+    s.setCurrentPrice(main.price, main.priceFormat);
+    s.setCurrencyPair(main.currency1, main.currency2);
 
     // Its activation writes the time and date.
     Modal::showModal(&s);

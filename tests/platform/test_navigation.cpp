@@ -94,9 +94,6 @@ TEST(LazyWindows, CreatedOnFirstTouchAndRemadeAfterDestruction) {
     EXPECT_EQ(existingWindow<Counted>(), nullptr);
     window<Counted>();
     EXPECT_EQ(Counted::loads, 2);
-    WindowRegistry::add("Counted", [] { return &window<Counted>(); });
-    EXPECT_EQ(WindowRegistry::touch("Counted"), existingWindow<Counted>());
-    EXPECT_EQ(WindowRegistry::touch("Nothing"), nullptr);
     WindowRegistry::destroyAll();
     EXPECT_EQ(existingWindow<Counted>(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/maskedit.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/windows.h"
@@ -158,7 +159,7 @@ struct CountryWindow : ::testing::Test {
         c->setDatabasePath(path);
         c->setFirstLoad(true);
         c->opencountrydb(path);
-        c->cUpdate()->setEnabled(false);
+        c->disableUpdate();
         c->bindcountryfields();
         c->show();
         QApplication::setActiveWindow(c);
@@ -168,12 +169,22 @@ struct CountryWindow : ::testing::Test {
     T* ctl(const QString& name) {
         return control<T>(c, name);
     }
-    QTreeView* outline() { return c->outline1(); }
-    QAbstractItemModel* model() { return c->outline1()->model(); }
-    QString caption() { return c->data1()->caption(); }
+    // Opens the database in the data folder as the window would, then lets
+    // it go; returns where it lives.
+    QString openAndClose() {
+        const QString at = countryDatabasePath(dir.path());
+        openCountryDatabase("probe", at);
+        db::closeConnection("probe");
+        return at;
+    }
+    DataControl* data1() { return ctl<DataControl>("Data1"); }
+    QPushButton* cUpdate() { return ctl<QPushButton>("cUpdate"); }
+    QTreeView* outline() { return ctl<QTreeView>("Outline1"); }
+    QAbstractItemModel* model() { return outline()->model(); }
+    QString caption() { return data1()->caption(); }
     QString current() { return ctl<QLineEdit>("tLName")->text(); }
-    bool browsing() { return c->data1()->isEnabled() && !c->cUpdate()->isEnabled(); }
-    bool editing() { return !c->data1()->isEnabled() && c->cUpdate()->isEnabled(); }
+    bool browsing() { return data1()->isEnabled() && !cUpdate()->isEnabled(); }
+    bool editing() { return !data1()->isEnabled() && cUpdate()->isEnabled(); }
     QStringList letterRows() {
         QStringList out;
         for (int i = 0; i < model()->rowCount(); ++i) out << model()->index(i, 0).data().toString();
@@ -222,7 +233,7 @@ struct CountryWindow : ::testing::Test {
 
 TEST_F(CountryWindow, TheSeedMakesAMissingDatabaseWith116Countries) {
     ASSERT_TRUE(QFile::exists(countrySeedPath())) << countrySeedPath().toStdString();
-    EXPECT_EQ(ensureCountryDatabase(dir.path()), path);
+    EXPECT_EQ(openAndClose(), path);
     EXPECT_EQ(QSqlQuery("select count(*) from PhoneList", fixture()).next(), true);
     QSqlQuery q("select count(*), count(distinct LastName), sum(FirstName is null) from PhoneList",
                 fixture());
@@ -233,21 +244,21 @@ TEST_F(CountryWindow, TheSeedMakesAMissingDatabaseWith116Countries) {
     // The window lists every one of them.
     start();
     EXPECT_EQ(c->listedNames().size(), 116);
-    EXPECT_EQ(vs::window<Kambrel>().combo1()->count(), 117);
+    EXPECT_EQ(control<QComboBox>(&vs::window<Kambrel>(), "Combo1")->count(), 117);
     grabToPng(c, "country-seed");
 }
 
 TEST_F(CountryWindow, AnExistingDatabaseIsNeverReplaced) {
     makeTable();
     exec("delete from PhoneList where LastName <> 'Zimbabwe'");
-    EXPECT_EQ(ensureCountryDatabase(dir.path()), path);
+    EXPECT_EQ(openAndClose(), path);
     start();  // opening does not seed it either
     EXPECT_EQ(c->listedNames(), QStringList{"Zimbabwe"});
 }
 
 TEST_F(CountryWindow, NoDatabaseAndNoSeedIsTheDatabaseError) {
     Paths::setShareDir(dir.filePath("nowhere"));
-    EXPECT_THROW(ensureCountryDatabase(dir.path()), DatabaseError);
+    EXPECT_THROW(openCountryDatabase("probe", path), DatabaseError);
     c = &vs::window<Country>();
     EXPECT_FALSE(c->opencountrydb(path));
     try {
@@ -286,7 +297,7 @@ TEST_F(CountryWindow, AfterStartUpTheFirstRecordIsCurrentAndTheOutlineCollapsed)
     EXPECT_EQ(ctl<QLineEdit>("tFName")->text(), "Empty");
     EXPECT_EQ(caption(), "");  // an empty name gives an empty caption
     EXPECT_EQ(outline()->currentIndex(), letter("#"));
-    c->data1()->moveNext();
+    data1()->moveNext();
     EXPECT_EQ(caption(), " Blank, B");
 }
 
@@ -320,8 +331,8 @@ TEST_F(CountryWindow, TheOutlineAndTheListsHoldEveryRecord) {
                             QString::fromUtf8("\xC3\x85land")};
     EXPECT_EQ(c->listedNames(), names);
     Kambrel& k = vs::window<Kambrel>();
-    EXPECT_EQ(comboItems(k.combo1()), QStringList{""} + names);
-    EXPECT_EQ(comboItems(k.combo2()), QStringList{""} + names);
+    EXPECT_EQ(comboItems(control<QComboBox>(&k, "Combo1")), QStringList{""} + names);
+    EXPECT_EQ(comboItems(control<QComboBox>(&k, "Combo2")), QStringList{""} + names);
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
@@ -330,7 +341,7 @@ TEST_F(CountryWindow, AnEmptyTableHasTheLettersAndNoRecords) {
     start();
     EXPECT_EQ(letterRows().size(), 26);
     EXPECT_EQ(rowsUnder("A"), QStringList{});
-    EXPECT_EQ(comboItems(vs::window<Kambrel>().combo1()), QStringList{""});
+    EXPECT_EQ(comboItems(control<QComboBox>(&vs::window<Kambrel>(), "Combo1")), QStringList{""});
     EXPECT_EQ(caption(), "No records found!");
 }
 
@@ -367,31 +378,31 @@ TEST_F(CountryWindow, TwinsFindTheFirstAndALetterRowOnlySelects) {
     makeTable();
     start();
     clickRow("T", 0);
-    const qint64 first = c->data1()->recordset().key();
-    c->data1()->moveNext();
-    ASSERT_NE(c->data1()->recordset().key(), first);
+    const qint64 first = data1()->recordset().key();
+    data1()->moveNext();
+    ASSERT_NE(data1()->recordset().key(), first);
     EXPECT_EQ(outline()->currentIndex(), row("T", 0));  // the first matching row
     clickRow("T", 1);
-    EXPECT_EQ(c->data1()->recordset().key(), first);
+    EXPECT_EQ(data1()->recordset().key(), first);
     clickRow("Z", -1);
     EXPECT_EQ(outline()->currentIndex(), letter("Z"));
-    EXPECT_EQ(c->data1()->recordset().key(), first);
+    EXPECT_EQ(data1()->recordset().key(), first);
 }
 
 TEST_F(CountryWindow, TheSelectionFollowsTheRecordWithoutExpanding) {
     makeTable();
     start();
-    c->data1()->moveLast();
+    data1()->moveLast();
     EXPECT_EQ(caption(), QString::fromUtf8("\xC3\x85land, Euro"));
     EXPECT_EQ(outline()->currentIndex(), letter("#"));
     EXPECT_FALSE(anyExpanded());
     outline()->expand(letter("Z"));
     clickRow("C", 0);
     outline()->collapse(letter("C"));
-    for (int i = 0; i < 6; ++i) c->data1()->moveNext();  // to Zimbabwe
+    for (int i = 0; i < 6; ++i) data1()->moveNext();  // to Zimbabwe
     EXPECT_EQ(current(), "Zimbabwe");
     EXPECT_EQ(outline()->currentIndex(), row("Z", 0));
-    c->data1()->movePrevious();
+    data1()->movePrevious();
     EXPECT_EQ(outline()->currentIndex(), letter("T"));
     EXPECT_FALSE(outline()->isExpanded(letter("T")));
 }
@@ -441,8 +452,10 @@ TEST_F(CountryWindow, TypingEntersEditingAndUpdateYesRebuildsEverything) {
     EXPECT_EQ(outline()->currentIndex(), letter("C"));
     EXPECT_TRUE(outline()->hasFocus());
     EXPECT_TRUE(c->listedNames().contains("Cote d'Ivoire (Ivory Coast)"));
-    EXPECT_EQ(vs::window<Kambrel>().combo1()->findText("Cote d'Ivoire (Ivory Coast)"), 3);
-    EXPECT_EQ(c->savedId(), c->data1()->recordset().key());
+    EXPECT_EQ(control<QComboBox>(&vs::window<Kambrel>(), "Combo1")
+                  ->findText("Cote d'Ivoire (Ivory Coast)"),
+              3);
+    EXPECT_EQ(c->savedId(), data1()->recordset().key());
 }
 
 TEST_F(CountryWindow, UpdateNoShowsTheStoredRecord) {
@@ -564,14 +577,46 @@ TEST_F(CountryWindow, UpdateKeepsTheChosenPairOfTheMainWindow) {
     makeTable();
     start();
     Kambrel& k = vs::window<Kambrel>();
-    k.combo1()->setCurrentIndex(k.combo1()->findText("Zimbabwe"));
-    const QString code = k.cur1()->text();
+    control<QComboBox>(&k, "Combo1")
+        ->setCurrentIndex(control<QComboBox>(&k, "Combo1")->findText("Zimbabwe"));
+    const QString code = control<QLabel>(&k, "cur1")->text();
     clickRow("C", 0);
     typeKeys(ctl<QLineEdit>("tFName"), "s");
     dialogs.answer(Answer::Yes);
     c->cUpdateClick();
-    EXPECT_EQ(k.combo1()->currentText(), "Zimbabwe");
-    EXPECT_EQ(k.cur1()->text(), code);
+    EXPECT_EQ(control<QComboBox>(&k, "Combo1")->currentText(), "Zimbabwe");
+    EXPECT_EQ(control<QLabel>(&k, "cur1")->text(), code);
+}
+
+// A rival that the edit renamed is gone from the rebuilt lists, and so is
+// its code; the first country, still listed, keeps its own.
+TEST_F(CountryWindow, UpdateEmptiesTheCodeOfAVanishedRival) {
+    makeTable();
+    exec("insert into PhoneList (LastName, FirstName) values ('Japan', 'Yen')");
+    start();
+    Kambrel& k = vs::window<Kambrel>();
+    auto* list1 = control<QComboBox>(&k, "Combo1");
+    auto* list2 = control<QComboBox>(&k, "Combo2");
+    list1->setCurrentIndex(list1->findText("Japan"));
+    dialogs.type("2");
+    list2->setCurrentIndex(list2->findText("Zimbabwe"));
+    ASSERT_EQ(control<QLabel>(&k, "cur1")->text(), "JPY");
+    ASSERT_EQ(control<QLabel>(&k, "cur2")->text(), "ZB$");
+    dialogs.forget();
+
+    clickRow("Z", 0);
+    QLineEdit* name = ctl<QLineEdit>("tLName");
+    name->setFocus();
+    name->end(false);
+    typeKeys(name, " (old)");
+    dialogs.answer(Answer::Yes);
+    ctl<QPushButton>("cUpdate")->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Commit Changes?"});
+    EXPECT_EQ(list2->findText("Zimbabwe"), -1);
+    EXPECT_EQ(list2->currentText(), "");
+    EXPECT_EQ(control<QLabel>(&k, "cur2")->text(), "");
+    EXPECT_EQ(list1->currentText(), "Japan");
+    EXPECT_EQ(control<QLabel>(&k, "cur1")->text(), "JPY");
 }
 
 // ------------------------------------------------------ tabs, print and OK

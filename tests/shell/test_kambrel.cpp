@@ -1,5 +1,8 @@
+#include "platform/navigation.h"
 #include "platform/printing.h"
 #include "shell_fixture.h"
+#include "state/analysisreset.h"
+#include "state/mainwindowstore.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -16,11 +19,11 @@ namespace {
 using Choice = KambrelFixture;
 
 TEST_F(Choice, FirstCountryShowsItsCodeAndOpensTheRivalList) {
-    EXPECT_FALSE(k->combo2()->isEnabled());
+    EXPECT_FALSE(combo(2)->isEnabled());
     choose(1, "USA");
-    EXPECT_EQ(k->cur1()->text(), "US$");
-    EXPECT_TRUE(k->combo2()->isEnabled());
-    EXPECT_TRUE(k->combo2()->hasFocus());
+    EXPECT_EQ(cur(1)->text(), "US$");
+    EXPECT_TRUE(combo(2)->isEnabled());
+    EXPECT_TRUE(combo(2)->hasFocus());
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
@@ -36,23 +39,23 @@ TEST_F(Choice, CompletePairAsksForDigitsAndOpensThePriceBox) {
               "Please type the number of digit behind period of the US$/JPY Price.\r\n"
               "Exp : 1 USD=122.45 JPY \r\nDigit = 2\r\n"
               "COUTION! There was wrong calculated when you enter wrong number.");
-    EXPECT_EQ(k->cur2()->text(), "JPY");
+    EXPECT_EQ(cur(2)->text(), "JPY");
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
     EXPECT_EQ(k->priceFormat(), "###,###,###.##");
     EXPECT_EQ(DECVAL.Curfactor, 100);
-    EXPECT_TRUE(k->prize()->isEnabled());
-    EXPECT_TRUE(k->prize()->value().isEmpty());
-    EXPECT_TRUE(k->prize()->hasFocus());
+    EXPECT_TRUE(prize()->isEnabled());
+    EXPECT_TRUE(prize()->value().isEmpty());
+    EXPECT_TRUE(prize()->hasFocus());
     EXPECT_FALSE(enabled("OKbtn"));
     EXPECT_FALSE(enabled("RST"));
     EXPECT_FALSE(enabled("Sum"));
 }
 
 TEST_F(Choice, RivalBeforeTheFirstCountrySendsTheFocusBack) {
-    k->combo2()->setEnabled(true);
+    combo(2)->setEnabled(true);
     choose(2, "Japan");
-    EXPECT_EQ(k->cur2()->text(), "JPY");
-    EXPECT_TRUE(k->combo1()->hasFocus());
+    EXPECT_EQ(cur(2)->text(), "JPY");
+    EXPECT_TRUE(combo(1)->hasFocus());
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
@@ -64,15 +67,15 @@ TEST_F(Choice, SameCountryTwiceIsRefused) {
     EXPECT_EQ(dialogs.asked()[0].text, "Same country is not posible");
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.asked()[0].title, "Valsorin");
-    EXPECT_EQ(k->combo2()->currentIndex(), 0);
-    EXPECT_EQ(k->cur2()->text(), "");
-    EXPECT_EQ(k->combo1()->currentText(), "Japan");
+    EXPECT_EQ(combo(2)->currentIndex(), 0);
+    EXPECT_EQ(cur(2)->text(), "");
+    EXPECT_EQ(combo(1)->currentText(), "Japan");
 }
 
 TEST_F(Choice, CountryWithoutACodeKeepsThePreviousCode) {
     choose(1, "USA");
     choose(1, "Atlantis");
-    EXPECT_EQ(k->cur1()->text(), "US$");
+    EXPECT_EQ(cur(1)->text(), "US$");
 }
 
 TEST_F(Choice, ChangingACountryOfAPricedAnalysisAsksOnceAndNoPutsItBack) {
@@ -84,25 +87,25 @@ TEST_F(Choice, ChangingACountryOfAPricedAnalysisAsksOnceAndNoPutsItBack) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, "Change country will reset last analyseis, continue?");
     EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(k->combo1()->currentText(), "USA");
-    EXPECT_EQ(k->cur1()->text(), "US$");
-    EXPECT_EQ(k->prize()->value(), "122.45");
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(cur(1)->text(), "US$");
+    EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(Choice, YesResetsAndStartsTheNewPair) {
     pairWithPrice();
     confirmPrice();
-    k->button("RST")->setEnabled(true);
+    button("RST")->setEnabled(true);
     dialogs.forget();
     dialogs.answer(Answer::Yes).type("4");
     choose(1, "Germany");
     ASSERT_EQ(dialogs.asked().size(), 2u);
-    EXPECT_EQ(k->cur1()->text(), "DM");
+    EXPECT_EQ(cur(1)->text(), "DM");
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (DM-JPY)");
     EXPECT_EQ(k->priceFormat(), "###,###,###.####");
     EXPECT_EQ(DECVAL.Curfactor, 10000);
-    EXPECT_EQ(k->prize()->value(), "");
+    EXPECT_EQ(prize()->value(), "");
     EXPECT_FALSE(enabled("RST"));
 }
 
@@ -110,21 +113,21 @@ TEST_F(Choice, EmptyRivalEntryWithAPriceAsksTheResetQuestion) {
     pairWithPrice();
     dialogs.forget();
     dialogs.answer(Answer::Yes);
-    k->combo2()->setCurrentIndex(0);
+    combo(2)->setCurrentIndex(0);
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(k->cur2()->text(), "");
-    EXPECT_EQ(k->prize()->value(), "0");
+    EXPECT_EQ(cur(2)->text(), "");
+    EXPECT_EQ(prize()->value(), "0");
     EXPECT_EQ(k->windowTitle(), "Valsorin");
 }
 
 TEST_F(Choice, EmptyFirstEntryWithAPriceAsksNothing) {
     pairWithPrice();
     dialogs.forget();
-    k->combo1()->setCurrentIndex(0);
+    combo(1)->setCurrentIndex(0);
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(k->cur1()->text(), "");
-    EXPECT_EQ(k->prize()->value(), "122.45");
-    EXPECT_TRUE(k->combo1()->hasFocus());
+    EXPECT_EQ(cur(1)->text(), "");
+    EXPECT_EQ(prize()->value(), "122.45");
+    EXPECT_TRUE(combo(1)->hasFocus());
 }
 
 // --- Digits prompt ---
@@ -141,9 +144,9 @@ TEST_P(BadDigits, AreRefusedThenACancelPutsTheCountryBack) {
     EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
     EXPECT_EQ(dialogs.asked()[2].kind, ScriptedDialogs::Kind::Input);
     // Nothing was confirmed before: the rival list returns to its empty entry.
-    EXPECT_EQ(k->combo2()->currentIndex(), 0);
-    EXPECT_EQ(k->cur2()->text(), "");
-    EXPECT_FALSE(k->prize()->isEnabled());
+    EXPECT_EQ(combo(2)->currentIndex(), 0);
+    EXPECT_EQ(cur(2)->text(), "");
+    EXPECT_FALSE(prize()->isEnabled());
     EXPECT_FALSE(enabled("OKbtn"));
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$ - )");
     EXPECT_EQ(DECVAL.Curfactor, 0);
@@ -162,7 +165,7 @@ TEST_F(Choice, EveryValidDigitCountSetsItsPattern) {
         choose(2, "Japan");
         EXPECT_EQ(k->priceFormat(), patterns[n]);
         EXPECT_EQ(DECVAL.Curfactor, int(std::pow(10, n)));
-        k->combo2()->setCurrentIndex(0);
+        combo(2)->setCurrentIndex(0);
     }
 }
 
@@ -171,14 +174,14 @@ TEST_F(Choice, AValidAnswerInTheNestedFlowOfACancelStands) {
     confirmPrice();  // remembers Japan as the rival
     // Change the rival (no price yet, so no question), then cancel its digits:
     // the put-back selects Japan again, whose own prompt gets "3".
-    k->prize()->clear();
+    prize()->clear();
     dialogs.forget();
     dialogs.type("").type("3");
     choose(2, "Germany");
     EXPECT_EQ(dialogs.asked().size(), 2u);
-    EXPECT_EQ(k->combo2()->currentText(), "Japan");
+    EXPECT_EQ(combo(2)->currentText(), "Japan");
     EXPECT_EQ(k->priceFormat(), "###,###,###.###");
-    EXPECT_TRUE(k->prize()->isEnabled());
+    EXPECT_TRUE(prize()->isEnabled());
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
 }
 
@@ -199,9 +202,9 @@ TEST_P(PriceEntry, OkFollowsAPositiveNumber) {
     choose(1, "USA");
     dialogs.type("2");
     choose(2, "Japan");
-    typeKeys(k->prize(), GetParam().typed);
+    typeKeys(prize(), GetParam().typed);
     EXPECT_EQ(enabled("OKbtn"), GetParam().okEnabled) << GetParam().typed;
-    EXPECT_EQ(k->prize()->value(), GetParam().typed);
+    EXPECT_EQ(prize()->value(), GetParam().typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PriceEntry,
@@ -215,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PriceEntry,
 TEST_F(Choice, EditingAConfirmedPriceDisablesTheAnalyses) {
     pairWithPrice();
     for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"})
-        k->button(b)->setEnabled(true);
-    typeKeys(k->prize(), "1");
+        button(b)->setEnabled(true);
+    typeKeys(prize(), "1");
     for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
     EXPECT_TRUE(enabled("Sum"));
     EXPECT_TRUE(enabled("RST"));
@@ -225,45 +228,45 @@ TEST_F(Choice, EditingAConfirmedPriceDisablesTheAnalyses) {
 
 TEST_F(Choice, PasteAndDeleteWithoutKeysDisableTheAnalysesToo) {
     pairWithPrice();
-    for (const char* b : {"fundamental", "tech", "trend", "econ"}) k->button(b)->setEnabled(true);
-    k->prize()->setFocus();
-    k->prize()->end(false);
-    k->prize()->backspace();  // as the context menu's delete would
-    EXPECT_EQ(k->prize()->value(), "122.4");
+    for (const char* b : {"fundamental", "tech", "trend", "econ"}) button(b)->setEnabled(true);
+    prize()->setFocus();
+    prize()->end(false);
+    prize()->backspace();  // as the context menu's delete would
+    EXPECT_EQ(prize()->value(), "122.4");
     for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
     EXPECT_TRUE(enabled("OKbtn"));
 }
 
 TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
     pairWithPrice("1,234.5");
-    k->prize()->setFormat("0");  // as a refused confirmation leaves it
+    prize()->setFormat("0");  // as a refused confirmation leaves it
     confirmPrice();
     EXPECT_EQ(k->priceFormat(), "###,###,###.##");
-    EXPECT_EQ(k->okIndex1(), k->combo1()->findText("USA"));
-    EXPECT_EQ(k->okIndex2(), k->combo2()->findText("Japan"));
+    EXPECT_EQ(k->okIndex1(), combo(1)->findText("USA"));
+    EXPECT_EQ(k->okIndex2(), combo(2)->findText("Japan"));
     EXPECT_EQ(k->okPrice(), "1,234.5");
-    k->button("CountryDt")->setFocus();
-    EXPECT_EQ(k->prize()->text(), "1,234.5");
+    button("CountryDt")->setFocus();
+    EXPECT_EQ(prize()->text(), "1,234.5");
 }
 
 // --- Status line, clock, layout ---
 
 TEST_F(Choice, FocusHintsAndCurrencyClicks) {
-    k->button("tech")->setEnabled(true);
+    button("tech")->setEnabled(true);
     const std::pair<const char*, const char*> hints[] = {{"CountryDt", "Country Data"},
                                                          {"tech", "Technical Analysis"},
                                                          {"RST", "Reset last Analysis"}};
     for (auto [name, text] : hints) {
         k->setStatus("x");
-        k->button(name)->setFocus();
+        button(name)->setFocus();
         EXPECT_EQ(k->status(), text);
     }
-    k->combo1()->setFocus();
+    combo(1)->setFocus();
     EXPECT_EQ(k->status(), "Country to Analysis");
-    QTest::mouseClick(k->cur1(), Qt::LeftButton);
+    QTest::mouseClick(cur(1), Qt::LeftButton);
     EXPECT_EQ(k->status(), " Currency");
     choose(1, "USA");
-    QTest::mouseClick(k->cur1(), Qt::LeftButton);
+    QTest::mouseClick(cur(1), Qt::LeftButton);
     EXPECT_EQ(k->status(), "USA Currency");
     dialogs.type("2");
     choose(2, "Japan");
@@ -271,14 +274,16 @@ TEST_F(Choice, FocusHintsAndCurrencyClicks) {
 }
 
 TEST_F(Choice, ClockShowsDesignTextsUntilTheFirstTick) {
-    EXPECT_EQ(k->lbltime()->text(), "time");
-    EXPECT_EQ(k->lbldate()->text(), "date");
-    ASSERT_TRUE(waitFor([&] { return k->lbltime()->text() != "time"; }, 2000));
+    EXPECT_EQ(control<QLabel>(k, "lbltime")->text(), "time");
+    EXPECT_EQ(control<QLabel>(k, "lbldate")->text(), "date");
+    ASSERT_TRUE(waitFor([&] { return control<QLabel>(k, "lbltime")->text() != "time"; }, 2000));
     EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$")
-                    .match(k->lbltime()->text())
+                    .match(control<QLabel>(k, "lbltime")->text())
                     .hasMatch())
-        << k->lbltime()->text().toStdString();
-    EXPECT_TRUE(k->lbldate()->text().contains(QString::number(QDate::currentDate().year())));
+        << control<QLabel>(k, "lbltime")->text().toStdString();
+    EXPECT_TRUE(control<QLabel>(k, "lbldate")
+                    ->text()
+                    .contains(QString::number(QDate::currentDate().year())));
 }
 
 TEST(KambrelLayoutRules, DesignSizeAndShrinking) {
@@ -313,7 +318,7 @@ TEST_F(Choice, WindowAppliesTheRulesWhenResized) {
 // --- Exit, print ---
 
 TEST_F(Choice, ExitWithoutAPairEndsAtOnce) {
-    k->button("Exitbtn")->click();
+    button("Exitbtn")->click();
     EXPECT_TRUE(endRequested());
     EXPECT_TRUE(dialogs.asked().empty());
 }
@@ -328,7 +333,7 @@ TEST_F(Choice, ExitAndTitleBarCloseAskToSave) {
     EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNoCancel);
     EXPECT_FALSE(endRequested());
     EXPECT_TRUE(k->isVisible());
-    k->action("file_exit")->trigger();
+    action("file_exit")->trigger();
     EXPECT_TRUE(endRequested());
 }
 
@@ -343,39 +348,85 @@ TEST_F(Choice, PrintAsksFirstAndReportsAMissingPrinter) {
         p->setOutputFileName(dir.filePath("main.pdf"));
         return p;
     });
-    k->button("Prnt")->click();
+    button("Prnt")->click();
     EXPECT_EQ(printed, 0);
     EXPECT_EQ(dialogs.asked()[0].text, "Are you sure you want to print main Valsorin form ?");
     dialogs.answer(Answer::Yes);
-    k->button("Prnt")->click();
+    button("Prnt")->click();
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(QFileInfo(dir.filePath("main.pdf")).size() > 0);
     Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
-    k->button("Prnt")->click();
+    button("Prnt")->click();
     EXPECT_EQ(dialogs.asked().back().title, "Print Error");
     EXPECT_EQ(dialogs.asked().back().icon, Icon::Exclamation);
     Printing::setPrinterFactory(nullptr);
 }
 
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    return names;
+}
+
+// The analysis windows, the history window and the analysis file are not
+// built yet: their buttons and menus return at once and change nothing. The
+// windows that exist open from the same fixture without being registered.
 TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
-    for (const char* b : {"CountryDt", "Calc"}) k->button(b)->click();
-    k->action("About")->trigger();
+    pairWithPrice();
+    dialogs.forget();
+    const QString title = k->windowTitle();
+    k->setStatus("before");
+    for (const char* b : {"fundamental", "tech", "trend", "econ", "RST"}) {
+        button(b)->setEnabled(true);
+        button(b)->click();
+        EXPECT_EQ(Modal::depth(), 0) << b;
+    }
+    for (const char* a : {"Filemnu(0)", "Filemnu(1)", "Filemnu(2)", "Filemnu(3)", "SaveHistory",
+                          "DeleteFile", "LoadHistory"}) {
+        action(a)->setEnabled(true);
+        action(a)->trigger();
+        EXPECT_EQ(Modal::depth(), 0) << a;
+    }
     EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(visibleWindows(), QStringList{"Kambrel"});
+    EXPECT_EQ(k->windowTitle(), title);
+    EXPECT_EQ(k->status(), "before");
+    EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_TRUE(k->isVisible());
+
+    const std::pair<const char*, const char*> opened[] = {
+        {"CountryDt", "Country"}, {"Calc", "Calculator"}, {"About", "frmAbout"}};
+    for (auto [control, name] : opened) {
+        bool seen = false;
+        whenShown(name, [&](QWidget* w) {
+            seen = true;
+            EXPECT_EQ(Modal::depth(), 1) << name;
+            w->hide();
+        });
+        if (QString(control) == "About")
+            action(control)->trigger();
+        else
+            button(control)->click();
+        EXPECT_TRUE(seen) << name;
+        EXPECT_EQ(Modal::depth(), 0);
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(Choice, CountryListsKeepAChosenPairAcrossARebuild) {
     pairWithPrice();
     k->fillCountryLists({"Atlantis", "Japan", "USA", "Germany"});
-    EXPECT_EQ(k->combo1()->currentText(), "USA");
-    EXPECT_EQ(k->combo2()->currentText(), "Japan");
-    EXPECT_EQ(k->cur1()->text(), "US$");
-    EXPECT_EQ(k->cur2()->text(), "JPY");
-    EXPECT_EQ(k->prize()->value(), "122.45");
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(combo(2)->currentText(), "Japan");
+    EXPECT_EQ(cur(1)->text(), "US$");
+    EXPECT_EQ(cur(2)->text(), "JPY");
+    EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_EQ(dialogs.asked().size(), 1u);  // the digits prompt only
-    EXPECT_EQ(k->combo1()->itemText(0), "");
-    EXPECT_EQ(k->combo1()->count(), 5);
+    EXPECT_EQ(combo(1)->itemText(0), "");
+    EXPECT_EQ(combo(1)->count(), 5);
 }
 
 }  // namespace
@@ -415,6 +466,140 @@ TEST_F(Choice, PicturePickersStoreThePathAndLoadWhatIsAPicture) {
     control<QToolButton>(k, "colay2")->click();
     EXPECT_EQ(k->rivalPicturePath(), "");
     EXPECT_TRUE(control<QLabel>(k, "Image2")->pixmap().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PriceFactor, IsTenToTheDigitsAndRefusesOthers) {
+    const std::int32_t factors[] = {1, 10, 100, 1000, 10000};
+    for (int n = 0; n <= 4; ++n) EXPECT_EQ(priceFactor(n), factors[n]) << n;
+    for (int n : {-1, 5}) EXPECT_THROW(priceFactor(n), PreconditionError) << n;
+}
+
+// --- What the analyses read of the window ---
+
+// What the window shows, read from its controls.
+MainWindowStore shownBy(KambrelFixture& f) {
+    MainWindowStore s;
+    s.country1 = f.combo(1)->currentText();
+    s.country2 = f.combo(2)->currentText();
+    s.currency1 = f.cur(1)->text();
+    s.currency2 = f.cur(2)->text();
+    s.price = f.prize()->value();
+    s.priceFormat = f.prize()->format();
+    s.fileName = f.k->fileName();
+    return s;
+}
+
+}  // namespace
+
+namespace vs {
+void PrintTo(const MainWindowStore& s, std::ostream* os) {
+    for (const QString* v :
+         {&s.country1, &s.country2, &s.currency1, &s.currency2, &s.price, &s.priceFormat})
+        *os << '"' << v->toStdString() << "\" ";
+    *os << '"' << s.fileName.toStdString() << '"';
+}
+}  // namespace vs
+
+namespace {
+
+// Every step of a story that changes what the window shows reaches the
+// store at once, the silent put-back and the rebuild of the lists included.
+TEST_F(Choice, TheStoreFollowsWhatTheWindowShows) {
+    const MainWindowStore& store = MainWindowStore::current();
+    EXPECT_EQ(store, shownBy(*this));
+    choose(1, "USA");
+    EXPECT_EQ(store.country1, "USA");
+    EXPECT_EQ(store.currency1, "US$");
+    dialogs.type("2");
+    choose(2, "Japan");
+    EXPECT_EQ(store, shownBy(*this));
+    EXPECT_EQ(store.priceFormat, "###,###,###.##");
+    typeKeys(prize(), "122.45");
+    EXPECT_EQ(store.price, "122.45");
+    k->setFileName("USJP.VSR");
+    EXPECT_EQ(store.fileName, "USJP.VSR");
+
+    // The confirmation's No: the price and its pattern go.
+    whenShown("FormAsk", [](QWidget* f) { control<QPushButton>(f, "Noans")->click(); });
+    button("OKbtn")->click();
+    EXPECT_EQ(store.price, "");
+    EXPECT_EQ(store.priceFormat, "0");
+    EXPECT_EQ(store, shownBy(*this));
+
+    typeKeys(prize(), "122.45");
+    confirmPrice();
+    EXPECT_EQ(store, shownBy(*this));
+    EXPECT_EQ(store.priceFormat, "###,###,###.##");
+
+    // No to the reset question puts the country back without its flow.
+    dialogs.answer(Answer::No);
+    choose(1, "Germany");
+    EXPECT_EQ(store.country1, "USA");
+    EXPECT_EQ(store, shownBy(*this));
+
+    // Yes resets: no file name, then the new pair's digits.
+    dialogs.answer(Answer::Yes).type("4");
+    choose(1, "Germany");
+    EXPECT_EQ(store.fileName, "");
+    EXPECT_EQ(store.currency1, "DM");
+    EXPECT_EQ(store.priceFormat, "###,###,###.####");
+    EXPECT_EQ(store, shownBy(*this));
+
+    k->fillCountryLists({"Japan", "USA"});  // Germany is gone
+    EXPECT_EQ(store.country1, "");
+    EXPECT_EQ(store.currency1, "");
+    EXPECT_EQ(store, shownBy(*this));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// The reset's analyses' part runs in the order of its stages, after the
+// main window's first steps (caption, price box, buttons, file name) and
+// before its last ("0" in the price box, Reset disabled); a stage nobody
+// connected is skipped.
+TEST_F(Choice, TheResetRunsTheAnalysesPartBetweenTheMainWindowsSteps) {
+    pairWithPrice();
+    confirmPrice();
+    k->setFileName("USJP.VSR");
+    struct Seen {
+        ResetStage stage;
+        QString title, price, fileName;
+        bool analysisOpen, resetOpen;
+    };
+    std::vector<Seen> seen;
+    std::vector<ResetStage> expected;
+    for (int i = int(ResetStage::Count) - 1; i >= 0; --i) {
+        const auto stage = ResetStage(i);
+        if (stage == ResetStage::Summary)
+            continue;  // as a window not built
+        expected.insert(expected.begin(), stage);
+        analysisReset().connect(stage, [this, &seen, stage] {
+            bool open = false;
+            for (const char* b : {"fundamental", "tech", "econ", "trend", "Sum"})
+                open = open || enabled(b);
+            seen.push_back({stage, k->windowTitle(), prize()->value(),
+                            MainWindowStore::current().fileName, open, enabled("RST")});
+        });
+    }
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).type("2");
+    choose(1, "Germany");
+    analysisReset().disconnectAll();
+
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].stage, expected[i]) << i;
+        EXPECT_EQ(seen[i].title, "Valsorin");
+        EXPECT_EQ(seen[i].price, "");
+        EXPECT_EQ(seen[i].fileName, "");
+        EXPECT_FALSE(seen[i].analysisOpen);
+        EXPECT_TRUE(seen[i].resetOpen);
+    }
+    EXPECT_FALSE(enabled("RST"));
+    EXPECT_EQ(dialogs.asked().size(), 2u);  // the question and the digits
 }
 
 }  // namespace

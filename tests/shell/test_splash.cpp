@@ -35,6 +35,7 @@ TEST(Bouncer, TurnsBackAtEveryEdgeAtTheBaseSpeed) {
     EXPECT_DOUBLE_EQ(b.left, 370);
     EXPECT_DOUBLE_EQ(b.vy, -160);  // turned upwards at the base speed
     EXPECT_DOUBLE_EQ(b.vx, 250);   // no side touched yet
+    bool inside = false;
     for (int i = 0; i < 5000; ++i) {
         b.step(7620, 4905, 150, 160);
         // An icon may overshoot by one step but always comes back.
@@ -42,9 +43,15 @@ TEST(Bouncer, TurnsBackAtEveryEdgeAtTheBaseSpeed) {
         EXPECT_LT(b.left + b.width, 7620 + 260);
         EXPECT_GT(b.top, -200);
         EXPECT_LT(b.top + b.height, 4905 + 5300);
-        if (b.top + b.height <= 4905)
-            EXPECT_LT(b.top + b.height, 4905 + 1);
+        // Once it has come up into the area, it never leaves it by more
+        // than one step at the base speed.
+        inside = inside || b.top + b.height <= 4905;
+        if (inside) {
+            EXPECT_LE(b.top + b.height, 4905 + 160) << i;
+            EXPECT_GE(b.top, -160) << i;
+        }
     }
+    EXPECT_TRUE(inside);
     EXPECT_TRUE(std::fabs(b.vx) == 150 && std::fabs(b.vy) == 160);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/errors.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/paths.h"
@@ -8,6 +9,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "state/decval.h"
+#include "state/statusline.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -36,9 +38,10 @@ struct Startup : ::testing::Test {
     void SetUp() override {
         Paths::setDataDir(data.path());
         StartUp::setCloseAfterMs(20);
-        registerWindows();
+        connectWindows();
     }
     void TearDown() override {
+        disconnectWindows();
         StartUp::setCloseAfterMs(4000);
         Paths::setDataDir(testDataDir());
         Paths::setShareDir(QString());
@@ -77,16 +80,60 @@ TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
     Kambrel& k = window<Kambrel>();
     EXPECT_TRUE(k.isVisible());
     EXPECT_TRUE(k.windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(k.button("CountryDt")->hasFocus());
+    EXPECT_TRUE(control<QPushButton>(&k, "CountryDt")->hasFocus());
     EXPECT_EQ(k.status(), "Country Data");
-    EXPECT_EQ(k.combo1()->count(), 117);  // the empty entry and the seeded countries
-    EXPECT_EQ(k.combo1()->itemText(0), "");
-    EXPECT_EQ(k.combo2()->count(), 117);
+    EXPECT_EQ(control<QComboBox>(&k, "Combo1")->count(),
+              117);  // the empty entry and the seeded countries
+    EXPECT_EQ(control<QComboBox>(&k, "Combo1")->itemText(0), "");
+    EXPECT_EQ(control<QComboBox>(&k, "Combo2")->count(), 117);
     EXPECT_FALSE(MousePointer::isBusy());
     QWidget* country = topLevel("Country");
     ASSERT_NE(country, nullptr);
     EXPECT_TRUE(country->isVisible());
     EXPECT_TRUE(QFile::exists(data.filePath("phone.db")));
+}
+
+// Records the windows as they first show, top-level ones only.
+class ShowOrder : public QObject {
+public:
+    QStringList shown;
+    ShowOrder() { qApp->installEventFilter(this); }
+    ~ShowOrder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && !shown.contains(w->objectName()))
+            shown << w->objectName();
+        return false;
+    }
+};
+
+// The splash comes between the main window and the notice; the notice
+// comes only once the splash has gone; the country window shows last.
+TEST_F(Startup, TheSplashShowsBetweenTheMainWindowAndTheNotice) {
+    ShowOrder order;
+    bool splashGoneAtNotice = false;
+    bool mainUpAtNotice = false;
+    whenShown("AboutFrm", [&](QWidget* n) {
+        splashGoneAtNotice = existingWindow<StartUp>() == nullptr;
+        mainUpAtNotice = window<Kambrel>().isVisible();
+        control<QPushButton>(n, "OkAbout")->click();
+    });
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    EXPECT_EQ(order.shown, (QStringList{"Kambrel", "StartUp", "AboutFrm", "Country"}));
+    EXPECT_TRUE(splashGoneAtNotice);
+    EXPECT_TRUE(mainUpAtNotice);
+}
+
+// The status line hook reaches the main window once the start-up is done.
+TEST_F(Startup, TheStatusLineReachesTheMainWindow) {
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    ASSERT_TRUE(StatusLine::connected());
+    StatusLine::write("Buy to 122.45");
+    EXPECT_EQ(window<Kambrel>().status(), "Buy to 122.45");
+    EXPECT_THROW(StatusLine::connect([](const QString&) {}), PreconditionError);
 }
 
 TEST_F(Startup, NotAgreeEndsBeforeTheLocateMessage) {
@@ -142,8 +189,8 @@ TEST_F(Startup, AnExistingDatabaseIsUsedAsItIs) {
     dialogs.answer(Answer::Ok).choose("/x");
     ASSERT_TRUE(runStartup());
     Kambrel& k = window<Kambrel>();
-    EXPECT_EQ(k.combo1()->count(), 2);
-    EXPECT_EQ(k.combo1()->itemText(1), "Japan");
+    EXPECT_EQ(control<QComboBox>(&k, "Combo1")->count(), 2);
+    EXPECT_EQ(control<QComboBox>(&k, "Combo1")->itemText(1), "Japan");
 }
 
 TEST_F(Startup, AnUnreadableDatabaseShowsTheErrorAndIsLeftAlone) {
@@ -178,9 +225,9 @@ TEST_F(Startup, MainWindowButtonsOpenTheirWindowsModally) {
             w->hide();
         });
         if (QString(name) == "frmAbout")
-            k.action("About")->trigger();
+            control<QAction>(&k, "About")->trigger();
         else
-            k.button(QString(name) == "Country" ? "CountryDt" : "Calc")->click();
+            control<QPushButton>(&k, QString(name) == "Country" ? "CountryDt" : "Calc")->click();
         EXPECT_TRUE(seen) << name;
         EXPECT_EQ(Modal::depth(), 0);
     }
@@ -195,19 +242,21 @@ TEST_F(Startup, AFirstAnalysisFromStartToTheSummary) {
     dialogs.answer(Answer::Ok).choose("/x");
     ASSERT_TRUE(runStartup());
     Kambrel& k = window<Kambrel>();
-    k.combo1()->setCurrentIndex(k.combo1()->findText("Japan"));
+    control<QComboBox>(&k, "Combo1")
+        ->setCurrentIndex(control<QComboBox>(&k, "Combo1")->findText("Japan"));
     dialogs.type("2");
-    k.combo2()->setCurrentIndex(k.combo2()->findText("USA"));
-    typeKeys(k.prize(), "122.45");
+    control<QComboBox>(&k, "Combo2")
+        ->setCurrentIndex(control<QComboBox>(&k, "Combo2")->findText("USA"));
+    typeKeys(control<MaskedEdit>(&k, "Prize"), "122.45");
     whenShown("FormAsk", [](QWidget* f) {
         for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
             typeKeys(control<MaskedEdit>(f, box), "122.4");
         control<QPushButton>(f, "Yesans")->click();
     });
-    k.button("OKbtn")->click();
+    control<QPushButton>(&k, "OKbtn")->click();
     for (const char* b : {"fundamental", "tech", "trend", "econ", "Sum", "RST"})
-        EXPECT_TRUE(k.button(b)->isEnabled()) << b;
-    EXPECT_FALSE(k.button("OKbtn")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(&k, b)->isEnabled()) << b;
+    EXPECT_FALSE(control<QPushButton>(&k, "OKbtn")->isEnabled());
     EXPECT_EQ(DECVAL.LastOpen.toText(), "122.4");
 
     // No chart has been drawn yet: the Summary button asks first.
@@ -218,7 +267,7 @@ TEST_F(Startup, AFirstAnalysisFromStartToTheSummary) {
         EXPECT_EQ(s->windowTitle(), "Japan - USA Analysis Summary");
         s->hide();
     });
-    k.button("Sum")->click();
+    control<QPushButton>(&k, "Sum")->click();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Modal::depth(), 0);
 }

@@ -18,10 +18,6 @@ constexpr const char* kQuestion =
     "summary. continue summary ?";
 
 struct SummaryButton : KambrelFixture {
-    void SetUp() override {
-        KambrelFixture::SetUp();
-        k->setHandler("Sum", [this] { summaryButtonClick(*k); });
-    }
     // A transfer's drawing into one of the Summary's charts.
     static void draw(ChartModel& m) {
         ChartModel* g = &m;
@@ -51,8 +47,8 @@ struct SummaryButton : KambrelFixture {
                 look(static_cast<Summary*>(w));
             control<QPushButton>(w, "Close")->click();
         });
-        k->button("Sum")->setEnabled(true);  // as a confirmation leaves it
-        k->button("Sum")->click();
+        button("Sum")->setEnabled(true);  // as a confirmation leaves it
+        button("Sum")->click();
         return shown;
     }
 };
@@ -85,8 +81,8 @@ TEST_F(SummaryButton, AClearedChartAsksAndNoLeavesTheWindowAsItWas) {
     pairWithPrice();
     dialogs.forget();
     dialogs.answer(Answer::No);
-    k->button("Sum")->setEnabled(true);
-    k->button("Sum")->click();  // returns at once: nothing to wait for
+    button("Sum")->setEnabled(true);
+    button("Sum")->click();  // returns at once: nothing to wait for
     EXPECT_EQ(Modal::depth(), 0);
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const auto& q = dialogs.asked()[0];
@@ -133,7 +129,7 @@ TEST_F(SummaryButton, EachPressRefillsFromTheMainWindow) {
     pairWithPrice("122.45");
     drawAllThree();
     EXPECT_TRUE(press());
-    k->prize()->setValue("130.5");
+    prize()->setValue("130.5");
     EXPECT_TRUE(
         press([&](Summary* s) { EXPECT_EQ(in<MaskedEdit>(s, "CurrentPrize")->value(), "130.5"); }));
 }
@@ -148,8 +144,8 @@ TEST_F(SummaryButton, AfterATitleBarCloseTheNextPressShowsAFilledEmptyWindow) {
     ASSERT_EQ(in<QLabel>(&first, "lblfund")->text(), "Beware to Weak to");
     QPointer<Summary> old = &first;
     whenShown("Summary", [](QWidget* w) { w->close(); });
-    k->button("Sum")->setEnabled(true);
-    k->button("Sum")->click();
+    button("Sum")->setEnabled(true);
+    button("Sum")->click();
     EXPECT_EQ(Modal::depth(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());

@@ -6,7 +6,14 @@
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "state/analysisreset.h"
 #include "state/decval.h"
+#include "state/graphpagestore.h"
+#include "state/mainwindowstore.h"
+#include "state/priceconfirmation.h"
+#include "state/statusline.h"
+#include "state/summarystore.h"
+#include "state/techgraphstore.h"
 #include "support/ui.h"
 
 #include <QCoreApplication>
@@ -56,6 +63,26 @@ std::vector<Seam> builtInSeams() {
          }},
         {"DECVAL changed", K::ProgramState, [] { return DECVAL != Decval{}; },
          [] { DECVAL = Decval{}; }},
+        {"the main window store written", K::ProgramState,
+         [] { return MainWindowStore::current() != MainWindowStore{}; },
+         [] { MainWindowStore::publish({}); }},
+        {"the status line connected", K::ProgramState, [] { return StatusLine::connected(); },
+         [] { StatusLine::disconnect(); }},
+        {"a price confirmation stage connected", K::ProgramState,
+         [] { return priceConfirmation().anyConnected(); },
+         [] { priceConfirmation().disconnectAll(); }},
+        {"an analysis reset stage connected", K::ProgramState,
+         [] { return analysisReset().anyConnected(); }, [] { analysisReset().disconnectAll(); }},
+        // The result stores hold charts, which have no comparison: they are
+        // emptied after every test rather than checked.
+        {"the result stores", K::ProgramState, [] { return false; },
+         [] {
+             summaryStore().clear();
+             techGraphStore().clear();
+             for (auto page :
+                  {GraphPageId::Graphpage, GraphPageId::Techpage, GraphPageId::Trendpage})
+                 graphPageStore(page).clear();
+         }},
         {"the end request set", K::ProgramState, [] { return endRequested(); },
          [] { resetEndRequest(); }},
         {"the mouse pointer busy", K::ProgramState, [] { return MousePointer::isBusy(); },
