@@ -10,6 +10,7 @@
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
+#include "trend/calculation.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -171,20 +172,22 @@ TEST_F(Exchange, ServesTheTrendAndBothEconomicSheets) {
     const std::vector<std::string> prices{"1.2301", "1.2310", "1.2305", "1.2322",
                                           "1.2330", "1.2328", "1.2345"};
     struct Case {
-        vs::test::Script script;
+        SheetScript script;
         QStringList items;
         QStringList want;
     };
+    vs::trend::TrendPrices trend;
+    trend.prize = {"1.2351", "1.2345", "1.2330", "1.2322", "1.2310", "1.2301"};
+    trend.current = "1.2360";
     const std::vector<Case> cases{
-        {vs::test::trendScript(
-             {"1.2301", "1.2310", "1.2322", "1.2330", "1.2345", "1.2351", "1.2360"}),
+        {vs::trend::trendSheetScript(trend),
          {"R8C2", "R9C2", "R10C2", "R11C2"},
          {"1.23700714285714", "1.23715714285714", "1.23010714285714", "1.23312857142857"}},
-        {vs::test::economicEstimatedScript(values, prices),
+        {toSheetScript(vs::test::economicEstimatedScript(values, prices)),
          {"R8C2", "R9C2", "R10C2", "R8C3", "R9C3", "R10C3"},
          {"109.25", "108.714285714286", "99.9642857142857", "1.23504479768786", "1.23473827415359",
           "1.22999075144509"}},
-        {vs::test::economicGivenScript(values, "110", prices),
+        {toSheetScript(vs::test::economicGivenScript(values, "110", prices)),
          {"R8C2", "R9C2", "R10C2"},
          {"1.23504479768786", "1.2354387283237", "1.22999075144509"}},
     };
@@ -193,7 +196,7 @@ TEST_F(Exchange, ServesTheTrendAndBothEconomicSheets) {
         CellLinks links;
         for (const QString& item : c.items)
             links.emplace_back(item, [&got](const QString& t) { got << t; });
-        EXPECT_EQ(ExcelExchange::run(toSheetScript(c.script), links), Outcome::Done);
+        EXPECT_EQ(ExcelExchange::run(c.script, links), Outcome::Done);
         EXPECT_EQ(got, c.want);
     }
     EXPECT_TRUE(dialogs.asked().empty());

@@ -1,6 +1,6 @@
 #pragma once
 
-// The four sheet scripts of the analyses, built from box texts in the order
+// The sheet scripts of the analyses, built from box texts in the order
 // the windows build them: keys written as they stand, box texts as entries.
 #include "notation/keys.h"
 
@@ -75,20 +75,6 @@ inline Script technicalScript(const TechBoxes& b) {
     s.call("Linest", {"C1:C3", "B1:B3", "B4"}).k("{DOWN}");
     s.call("Trend", {"C1:C3", "B1:B3", "B1:B4"}).k("{DOWN}");
     s.call("Average", {"C1:C3"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
-}
-
-// Prize6 (oldest) .. Prize1, then CurPrizeTrend.
-inline Script trendScript(const std::vector<std::string>& prices) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn().steps(10);
-    s.k("{RIGHT}").k("{UP 10}").hideColumn();
-    s.boxes(prices);
-    s.call("Linest", {"B1:B7", "A1:A7", "A8"}).k("{+}").k("B7").k("{DOWN}");
-    s.call("Forecast", {"A8", "B1:B7", "A1:A7"}).k("{DOWN}");
-    s.call("Trend", {"B1:B7", "A1:A7", "A1:A8"}).k("{DOWN}");
-    s.call("Average", {"B1:B7"}).k("{DOWN}");
     s.showColumn().k("{HOME}");
     return s.done();
 }

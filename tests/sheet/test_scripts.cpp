@@ -8,6 +8,7 @@
 #include "sheet/scripts.h"
 
 #include "platform/numbers.h"
+#include "trend/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -211,9 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
             "1.2361"}));
 
 TEST(TrendScript, BuildsTheSheetAndShowsTheEstimates) {
-    const Script script = vs::test::trendScript(
-        {"1.2301", "1.2310", "1.2322", "1.2330", "1.2345", "1.2351", "1.2360"});
-    EXPECT_EQ(keyString(script),
+    // Prize6 (oldest) .. Prize1, then CurPrizeTrend.
+    vs::trend::TrendPrices prices;
+    prices.prize = {"1.2351", "1.2345", "1.2330", "1.2322", "1.2310", "1.2301"};
+    prices.current = "1.2360";
+    const vs::SheetScript script = vs::trend::trendSheetScript(prices);
+    ASSERT_TRUE(script.isValid());
+    const std::string keys = script.text().toStdString();
+    EXPECT_EQ(keys,
               "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}5{DOWN}6{DOWN}7{DOWN}8{DOWN}9{DOWN}10{DOWN}"
               "{RIGHT}{UP "
               "10}+%OCH1.2301{DOWN}1.2310{DOWN}1.2322{DOWN}1.2330{DOWN}1.2345{DOWN}1.2351{DOWN}"
@@ -222,7 +228,7 @@ TEST(TrendScript, BuildsTheSheetAndShowsTheEstimates) {
               "{@}Trend{(}B1:B7{,}A1:A7{,}A1:A8{)}{DOWN}"
               "{@}Average{(}B1:B7{)}{DOWN}+%OCU{HOME}");
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(script)));
+    ASSERT_TRUE(sheet.type(keys));
     std::map<std::string, C> layout;
     for (int r = 1; r <= 10; ++r) layout["A" + std::to_string(r)] = C::Number;
     for (int r = 1; r <= 7; ++r) layout["B" + std::to_string(r)] = C::Number;

@@ -1,0 +1,55 @@
+#include "trend/chartrules.h"
+
+#include "platform/numbers.h"
+
+namespace vs {
+namespace {
+
+template <class Beats>
+std::optional<std::size_t> sole(const std::vector<double>& values, Beats beats) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bool alone = true;
+        for (std::size_t j = 0; j < values.size() && alone; ++j)
+            alone = i == j || beats(values[i], values[j]);
+        if (alone)
+            return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double readBox(const QString& text, BoxReading reading) {
+    return reading == BoxReading::Strict ? num::strictNumber(text) : num::leadingNumber(text);
+}
+
+bool holdsLargeValue(const std::vector<QString>& prices, const std::vector<QString>& estimates,
+                     BoxReading estimateReading) {
+    bool large = false;
+    for (const QString& p : prices)
+        large = readBox(p, BoxReading::Strict) > kLargeChartValue || large;
+    for (const QString& e : estimates)
+        large = readBox(e, estimateReading) > kLargeChartValue || large;
+    return large;
+}
+
+std::optional<std::size_t> soleMaximum(const std::vector<double>& values) {
+    return sole(values, [](double a, double b) { return a > b; });
+}
+
+std::optional<std::size_t> soleMinimum(const std::vector<double>& values) {
+    return sole(values, [](double a, double b) { return a < b; });
+}
+
+void setSoleLimits(ChartModel& chart, const std::vector<double>& values) {
+    if (const auto top = soleMaximum(values))
+        chart.setYAxisMax(values[*top]);
+    else
+        chart.setYAxisStyle(ChartModel::kAutomaticRange);
+    if (const auto bottom = soleMinimum(values))
+        chart.setYAxisMin(values[*bottom]);
+    else
+        chart.setYAxisStyle(ChartModel::kAutomaticRange);
+}
+
+}  // namespace vs
