@@ -8,5 +8,6 @@ function(vs_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VALSORIN_TEST=1" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VALSORIN_TEST=1;${VS_SANITIZE_TEST_ENVIRONMENT}"
+               TIMEOUT 120)
 endfunction()

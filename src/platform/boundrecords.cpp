@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace vs {
 
@@ -486,35 +487,49 @@ void DataControl::commit() {
         return;
     if (m_hooks.checkBeforeCommit && !m_hooks.checkBeforeCommit())
         return;
+    const bool adding = m_adding;
+    const bool writes = adding || hasPendingChanges();
+    bool declined = false;
     try {
-        const bool adding = m_adding;
-        if (!validate(Action::Update)) {
-            // Declined: a new record goes, an edited one shows what is stored.
-            if (adding) {
-                m_adding = false;
-                m_set->setPosition(m_set->findKey(m_savedKey));
-                reposition();
-            } else {
-                reloadBoxes();
-            }
-        } else {
-            if (m_adding)
-                writePending();  // a new record with nothing typed
-            const bool onRecord = !m_set->atEnd();
-            if (onRecord)
-                m_savedKey = m_set->key();
-            m_set->requery();
-            if (m_hooks.rebuild)
-                m_hooks.rebuild();
-            m_set->setPosition(onRecord ? m_set->findKey(m_savedKey) : -1);
-            reposition();
-        }
+        declined = !validate(Action::Update);
+        if (!declined && m_adding)
+            writePending();  // a new record with nothing typed
     } catch (const DatabaseError& e) {
         // Refused: the typed text stays in the boxes and the window in Editing.
         showFailure(e, QStringLiteral("The record could not be saved."));
         return;
     }
+    std::optional<DatabaseError> unread;
+    if (declined) {
+        // A new record goes, an edited one shows what is stored.
+        if (adding) {
+            m_adding = false;
+            m_set->setPosition(m_set->findKey(m_savedKey));
+            reposition();
+        } else {
+            reloadBoxes();
+        }
+    } else {
+        const bool onRecord = !m_set->atEnd();
+        if (onRecord)
+            m_savedKey = m_set->key();
+        try {
+            m_set->requery();
+            if (m_hooks.rebuild)
+                m_hooks.rebuild();
+            m_set->setPosition(onRecord ? m_set->findKey(m_savedKey) : -1);
+        } catch (const DatabaseError& e) {
+            // Written all the same: the held rows carry what was written, and
+            // the next read that succeeds shows what the table holds.
+            unread = e;
+        }
+        reposition();
+    }
     setState(State::Browsing);
+    if (unread)
+        showFailure(*unread,
+                    writes ? QStringLiteral("The record was saved, but it could not be read back.")
+                           : QStringLiteral("The records could not be read back."));
     if (m_hooks.focusAfterUpdate)
         m_hooks.focusAfterUpdate();
 }

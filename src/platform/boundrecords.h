@@ -169,6 +169,9 @@ public:
 
     // The pattern's operations.
     void enterEditing();
+    // Update. A refused write keeps Editing and the typed text; a write that
+    // goes through ends Editing even when the set cannot be queried again,
+    // and then says so.
     void commit();
     void addNew();
     void deleteCurrent();

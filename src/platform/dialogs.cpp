@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,6 +57,8 @@ QStringList qtFileFilters(const QString& filter) {
 Answer QtDialogService::message(const MessageRequest& r) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
+    // Messages carry names from files and databases: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     switch (r.icon) {
         case Icon::None:
@@ -109,6 +112,9 @@ QString QtDialogService::input(const InputRequest& r) {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(r.title);
     dlg.setLabelText(r.prompt);
+    // Prompts carry country names; the dialog's one label is made by
+    // setLabelText and offers no text format of its own.
+    for (QLabel* label : dlg.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dlg.setTextValue(r.defaultText);
     return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }

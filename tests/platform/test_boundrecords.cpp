@@ -301,6 +301,107 @@ TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
     db::closeConnection("bound-readonly");
 }
 
+// The write goes through but the set cannot be queried again: after every
+// write to Items a trigger leaves Control holding the one integer whose abs()
+// fails, and the source query asks for it.
+struct UnreadableAfterWrite : BoundRecords {
+    static constexpr auto kFailingSource =
+        "select * from Items where abs((select Poison from Control)) >= 0 "
+        "order by Name COLLATE NOCASE, Id";
+    static constexpr auto kReadFailure = "integer overflow";
+
+    void SetUp() override {
+        BoundRecords::SetUp();
+        exec("create table Control (Poison INTEGER)");
+        exec("insert into Control values (0)");
+        for (const char* event : {"update", "insert"})
+            exec(QString("create trigger Poison%1 after %1 on Items begin "
+                         "update Control set Poison = -9223372036854775808; end")
+                     .arg(event));
+        data->setRecordSource(connection, "Items", "Id", kFailingSource);
+        data->refresh();
+    }
+    void failReads() { exec("update Control set Poison = -9223372036854775808"); }
+    void healReads() {
+        exec("drop trigger Poisonupdate");
+        exec("drop trigger Poisoninsert");
+        exec("update Control set Poison = 0");
+    }
+};
+
+TEST_F(UnreadableAfterWrite, AnUpdateIsSavedEndsEditingAndSaysItWasNotReadBack) {
+    data->moveNext();
+    test::typeKeys(name, " Two");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    data->commit();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text,
+              QString("The record was saved, but it could not be read back.\r\n") + kReadFailure);
+    EXPECT_EQ(stored(5000000000LL, "Name").toString(), "Bravo Two");
+    EXPECT_TRUE(browsing());
+    EXPECT_FALSE(data->hasPendingChanges());
+    EXPECT_EQ(name->text(), "Bravo Two");
+    EXPECT_EQ(data->caption(), "Bravo Two");
+    EXPECT_EQ(data->recordset().key(), 5000000000LL);
+    EXPECT_EQ(data->savedKey(), 5000000000LL);
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(focusAfterUpdate, 1);
+    // Nothing is pending: moves neither ask nor write.
+    data->moveFirst();
+    data->moveNext();
+    EXPECT_EQ(name->text(), "Bravo Two");
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+
+    // The next read that succeeds shows what the table holds.
+    healReads();
+    exec("update Items set Memo = 'stored' where Id = 5000000000");
+    data->refresh();
+    data->moveNext();
+    EXPECT_EQ(name->text(), "Bravo Two");
+    EXPECT_EQ(memo->toPlainText(), "stored");
+    EXPECT_EQ(data->recordset().count(), 3);
+    EXPECT_TRUE(browsing());
+}
+
+TEST_F(UnreadableAfterWrite, ANewRecordIsSavedAndStaysCurrentUntilTheNextRead) {
+    data->addNew();
+    test::typeKeys(name, "Able");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    data->commit();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text,
+              QString("The record was saved, but it could not be read back.\r\n") + kReadFailure);
+    EXPECT_EQ(storedCount(), 4);
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(data->editMode(), DataControl::EditMode::None);
+    EXPECT_EQ(name->text(), "Able");
+    EXPECT_EQ(data->caption(), "Able");
+    EXPECT_EQ(data->savedKey(), data->recordset().key());
+    const qint64 key = data->recordset().key();
+    EXPECT_EQ(stored(key, "Name").toString(), "Able");
+
+    healReads();
+    data->refresh();
+    EXPECT_EQ(data->recordset().count(), 4);
+    EXPECT_EQ(data->recordset().key(), key);  // first by name now
+    EXPECT_EQ(name->text(), "Able");
+}
+
+// With nothing typed nothing is written, and the message says only that.
+TEST_F(UnreadableAfterWrite, AnUpdateWithNothingToWriteSaysOnlyThatNothingWasReadBack) {
+    failReads();
+    test::typeKeys(name, "x");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    ASSERT_TRUE(editing());
+    dialogs.answer(Answer::Ok);
+    data->commit();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QString("The records could not be read back.\r\n") + kReadFailure});
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(name->text(), "Alpha");
+    EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+}
+
 // Texts that would break a statement built from them are stored and read
 // back exactly, and the table survives them.
 TEST_F(BoundRecords, AwkwardTextsAreStoredUnchanged) {

@@ -1,5 +1,14 @@
 #include "platform/dialogs.h"
 #include "support/scripted_dialogs.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -28,5 +37,58 @@ TEST(Dialogs, FilterTranslation) {
     EXPECT_EQ(qtFileFilters("Pictures|*.bmp;*.ico"), (QStringList{"Pictures (*.bmp *.ico)"}));
     EXPECT_TRUE(qtFileFilters("").isEmpty());
 }
+
+// The real service, looked at from inside its modal wait: a text from data
+// shows as it is written, never as markup (a bold name, a local picture).
+struct RealDialogs : ::testing::TestWithParam<const char*> {
+    QtDialogService service;
+
+    // A label in Qt's automatic format renders text that looks like markup.
+    static void expectLiteral(QLabel* label, const QString& text) {
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+};
+
+TEST_P(RealDialogs, AMessageShowsItsTextAsPlainText) {
+    const QString text = QString::fromUtf8(GetParam());
+    bool looked = false;
+    test::soon([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box) << "no message box";
+        looked = true;
+        EXPECT_EQ(box->windowTitle(), "Valsorin");
+        expectLiteral(box->findChild<QLabel*>("qt_msgbox_label"), text);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(service.message({text, "Valsorin", Icon::Exclamation, Buttons::YesNo}), Answer::No);
+    EXPECT_TRUE(looked);
+}
+
+TEST_P(RealDialogs, AnInputBoxShowsItsPromptAsPlainText) {
+    const QString prompt = QString::fromUtf8(GetParam());
+    bool looked = false;
+    test::soon([&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box) << "no input box";
+        looked = true;
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        expectLiteral(labels[0], prompt);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), "1.5");
+        edit->selectAll();
+        test::typeKeys(edit, "<i>2</i>");
+        box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_EQ(service.input({prompt, "Rates", "1.5"}), "<i>2</i>");
+    EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, RealDialogs,
+                         ::testing::Values("<b>Bold</b>land", "<img src=\"/some/file\">",
+                                           "Trinidad &amp; <i>Tobago</i>"));
 
 }  // namespace

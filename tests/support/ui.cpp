@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace vs::test {
 
 QWidget* topLevel(const QString& objectName) {
@@ -40,28 +38,35 @@ void dropWaitingSteps() {
 }
 
 void whenShown(const QString& objectName, std::function<void(QWidget*)> action, int timeoutMs) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
+    // A timer of the application's polls, so that nothing owns itself: it
+    // goes once it has run or given up, or with the application.
+    auto* poll = new QTimer(qApp);
+    QElapsedTimer elapsed;
+    elapsed.start();
     const int generation = g_generation;
     ++g_waiting;
-    *poll = [=] {
-        if (generation != g_generation)
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        if (generation != g_generation) {
+            poll->stop();
+            poll->deleteLater();
             return;
+        }
         QWidget* w = topLevel(objectName);
-        if (w && w->isVisible()) {
-            --g_waiting;
+        const bool shown = w && w->isVisible();
+        if (!shown && elapsed.elapsed() <= timeoutMs) {
+            poll->setInterval(5);
+            return;
+        }
+        // Stopped before the action, which may wait in a modal loop of its own.
+        poll->stop();
+        poll->deleteLater();
+        --g_waiting;
+        if (shown)
             action(w);
-            return;
-        }
-        if (timer->elapsed() > timeoutMs) {
-            --g_waiting;
+        else
             ADD_FAILURE() << "window " << objectName.toStdString() << " never showed";
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start(0);
 }
 
 void soon(std::function<void()> action) {
