@@ -253,6 +253,8 @@ DataControl::DataControl(QWidget* parent) : QWidget(parent) {
     m_last = makeButton("Last", false, true, &DataControl::moveLast);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("Caption"));
+    // The caption shows a record's fields: data, never markup.
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->setFrameShape(QFrame::Panel);
     m_caption->setFrameShadow(QFrame::Sunken);
     m_caption->setIndent(4);

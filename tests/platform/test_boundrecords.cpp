@@ -5,6 +5,7 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,6 +252,16 @@ TEST_F(BoundRecords, AFailedCheckStopsUpdateWithNothingChanged) {
     EXPECT_TRUE(editing());
     EXPECT_EQ(name->text(), "Alpha!");
     EXPECT_EQ(stored(1, "Name").toString(), "Alpha");
+}
+
+// A name from the database is data: markup in it shows as typed.
+TEST_F(BoundRecords, TheCaptionShowsMarkupInADataTextLiterally) {
+    exec("update Items set Name = '<b>Bold</b>land <img src=\"/some/file\">' where Id = 1");
+    data->refresh();
+    auto* caption = data->findChild<QLabel*>("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "<b>Bold</b>land <img src=\"/some/file\">");
+    EXPECT_EQ(caption->textFormat(), Qt::PlainText);
 }
 
 TEST_F(BoundRecords, TheEndOfTheSetReadsNoRecordsFound) {

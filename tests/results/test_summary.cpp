@@ -448,4 +448,20 @@ TEST_F(SummaryTest, LooksRightWhenFilled) {
     EXPECT_FALSE(QImage(path).isNull());
 }
 
+// Country names come from the editable country database: the panels and the
+// event lists show them as typed, never as markup.
+TEST_F(SummaryTest, CountryNamesWithMarkupShowLiterally) {
+    store.setCountries("<b>Bold</b>land", "<img src=\"/some/file\">");
+    store.content().country1 << "<i>event</i>";
+    store.changed();
+    auto* panel1 = c<QLabel>("country1panel");
+    auto* panel2 = c<QLabel>("country2panel");
+    EXPECT_EQ(panel1->text(), "<b>Bold</b>land Fundamental");
+    EXPECT_EQ(panel2->text(), "<img src=\"/some/file\"> Fundamental");
+    for (QLabel* l : {panel1, panel2, c<QLabel>("lblfund")})
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    ASSERT_EQ(country1()->count(), 1);
+    EXPECT_EQ(country1()->item(0)->text(), "<i>event</i>");
+}
+
 }  // namespace

@@ -602,4 +602,12 @@ TEST_F(Choice, TheResetRunsTheAnalysesPartBetweenTheMainWindowsSteps) {
     EXPECT_EQ(dialogs.asked().size(), 2u);  // the question and the digits
 }
 
+// The analyses write country and event names into the status line.
+TEST_F(Choice, TheStatusLineShowsMarkupLiterally) {
+    k->setStatus("<b>Bold</b>land, <img src=\"/some/file\">");
+    auto* display = control<QLabel>(k, "Display");
+    EXPECT_EQ(display->text(), "<b>Bold</b>land, <img src=\"/some/file\">");
+    EXPECT_EQ(display->textFormat(), Qt::PlainText);
+}
+
 }  // namespace
