@@ -481,7 +481,12 @@ void Country::bindcountryfields() {
     } catch (const DatabaseError& e) {
         // Reading the table failed; the reason the file would not open, when
         // it would not, says more than the failed query.
-        throw DatabaseError(m_openFailure.isEmpty() ? e.description() : m_openFailure);
+        if (!m_openFailure.isEmpty())
+            throw DatabaseError(m_openFailure);
+        // It opened but cannot be read (no database, damaged, locked): name
+        // the file, as the open failure does.
+        throw DatabaseError(QStringLiteral("Couldn't read the database '%1': %2")
+                                .arg(m_databasePath, e.description()));
     }
     for (int tab = 0; tab < 2; ++tab) {
         for (size_t r = 0; r < kPairRows.size(); ++r)

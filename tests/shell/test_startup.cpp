@@ -201,10 +201,36 @@ TEST_F(Startup, AnUnreadableDatabaseShowsTheErrorAndIsLeftAlone) {
     dialogs.answer(Answer::Ok);
     EXPECT_FALSE(runStartup());
     ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Couldn't read the database '" + data.filePath("phone.db") +
+                                           "': file is not a database");
     EXPECT_FALSE(anyWindowVisible());
     QFile again(data.filePath("phone.db"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(again.readAll().startsWith("this is no database"));
+}
+
+// Another program holds the database locked while we start.
+TEST_F(Startup, ALockedDatabaseNamesTheFileInItsMessage) {
+    {
+        QFile seed(data.filePath("phone.db"));
+        ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+    }
+    auto db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+    db.setDatabaseName(data.filePath("phone.db"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE PhoneList (Id INTEGER PRIMARY KEY, LastName TEXT)"));
+    ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+    dialogs.answer(Answer::Ok);
+    EXPECT_FALSE(runStartup());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "Couldn't read the database '" + data.filePath("phone.db") + "': database is locked");
+    q.exec("ROLLBACK");
+    q = QSqlQuery();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("locker");
 }
 
 }  // namespace
