@@ -2,6 +2,7 @@
 
 #include "state/fundamental.h"
 #include "state/taggedvalue.h"
+#include "state/technical.h"
 
 #include <QString>
 
@@ -42,6 +43,9 @@ struct Decval {
 
     // --- The fundamental analysis: item records and list totals ---
     Fundamental Fund;
+
+    // --- The technical analysis: period banks, spare records, work values ---
+    Technical Tech;
 };
 
 // Member by member: a new member of Decval belongs here too, or the test
@@ -52,7 +56,7 @@ inline bool operator==(const Decval& a, const Decval& b) {
            a.CurOpen == b.CurOpen && a.TechPeriodIndex == b.TechPeriodIndex &&
            a.TrendPeriodIndex == b.TrendPeriodIndex && a.EmptyPrice == b.EmptyPrice &&
            a.FileLastOpen == b.FileLastOpen && a.FileLastClose == b.FileLastClose &&
-           a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund;
+           a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund && a.Tech == b.Tech;
 }
 inline bool operator!=(const Decval& a, const Decval& b) {
     return !(a == b);
