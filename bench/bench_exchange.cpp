@@ -3,6 +3,7 @@
 #include "exchange/excelexchange.h"
 
 #include "state/decval.h"
+#include "technical/techsheet.h"
 
 #include <QCoreApplication>
 
@@ -11,20 +12,14 @@
 namespace {
 
 vs::SheetScript technicalScript() {
-    vs::SheetScript s;
-    s.keys("{HOME}").keys("+%O").keys("C").keys("H");
-    for (int n = 1; n <= 4; ++n) s.number(n).keys("{DOWN}");
-    s.keys("{RIGHT}").keys("{UP 4}").keys("+%O").keys("C").keys("H");
-    s.entry("30").keys("{DOWN}").entry("40").keys("{DOWN}").entry("50").keys("{DOWN}");
-    s.keys("{@}Linest{(}B1:B3{,}A1:A3{,}A4{)}{+}B3{DOWN}");
-    s.keys("{RIGHT}").keys("{UP 4}").keys("+%O").keys("C").keys("H");
-    s.entry("1.2345").keys("{DOWN}").entry("1.2350").keys("{DOWN}").entry("1.2361").keys("{DOWN}");
-    s.keys("{@}Forecast{(}B4{,}C1:C3{,}B1:B3{)}{DOWN}");
-    s.keys("{@}Linest{(}C1:C3{,}B1:B3{,}B4{)}{DOWN}");
-    s.keys("{@}Trend{(}C1:C3{,}B1:B3{,}B1:B4{)}{DOWN}");
-    s.keys("{@}Average{(}C1:C3{)}{DOWN}");
-    s.keys("+%O").keys("C").keys("U").keys("{HOME}");
-    return s;
+    vs::tech::TechInputs boxes;
+    boxes.LastBtmRSI = QStringLiteral("30");
+    boxes.LastRSI = QStringLiteral("40");
+    boxes.CurRSI = QStringLiteral("50");
+    boxes.LastBtmPrize = QStringLiteral("1.2345");
+    boxes.LastPrize = QStringLiteral("1.2350");
+    boxes.CurPrize = QStringLiteral("1.2361");
+    return vs::tech::techSheetScript(vs::tech::Direction::Up, boxes);
 }
 
 void WholeExchange(benchmark::State& state) {

@@ -2,25 +2,31 @@
 // typed, and the four result cells asked for, as one exchange asks them.
 #include "sheet/interpreter.h"
 
+#include "technical/techsheet.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
 
-const std::string kTechnicalKeys =
-    "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}{RIGHT}{UP 4}+%OCH"
-    "30{DOWN}40{DOWN}50{DOWN}{@}Linest{(}B1:B3{,}A1:A3{,}A4{)}{+}B3{DOWN}"
-    "{RIGHT}{UP 4}+%OCH1.2345{DOWN}1.2350{DOWN}1.2361{DOWN}"
-    "{@}Forecast{(}B4{,}C1:C3{,}B1:B3{)}{DOWN}"
-    "{@}Linest{(}C1:C3{,}B1:B3{,}B4{)}{DOWN}"
-    "{@}Trend{(}C1:C3{,}B1:B3{,}B1:B4{)}{DOWN}"
-    "{@}Average{(}C1:C3{)}{DOWN}+%OCU{HOME}";
+// The keys the technical analysis types for a rise.
+std::string technicalKeys() {
+    vs::tech::TechInputs boxes;
+    boxes.LastBtmRSI = QStringLiteral("30");
+    boxes.LastRSI = QStringLiteral("40");
+    boxes.CurRSI = QStringLiteral("50");
+    boxes.LastBtmPrize = QStringLiteral("1.2345");
+    boxes.LastPrize = QStringLiteral("1.2350");
+    boxes.CurPrize = QStringLiteral("1.2361");
+    return vs::tech::techSheetScript(vs::tech::Direction::Up, boxes).text().toStdString();
+}
 
 void TechnicalSheetFromKeys(benchmark::State& state) {
+    const std::string keys = technicalKeys();
     for (auto _ : state) {
         vs::sheet::Sheet sheet;
-        sheet.type(kTechnicalKeys);
+        sheet.type(keys);
         for (int row = 4; row <= 7; ++row) benchmark::DoNotOptimize(sheet.display({row, 3}));
     }
 }

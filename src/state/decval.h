@@ -2,6 +2,7 @@
 
 #include "state/fundamental.h"
 #include "state/taggedvalue.h"
+#include "state/technical.h"
 #include "state/trend.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ struct Decval {
     // --- The fundamental analysis: item records and list totals ---
     Fundamental Fund;
 
+    // --- The technical analysis: period banks, spare records, work values ---
+    Technical Tech;
     // --- The trend period stores, PeriodPrices shared with the economic analysis ---
     TrendStores Trend;
 };
@@ -56,7 +59,8 @@ inline bool operator==(const Decval& a, const Decval& b) {
            a.CurOpen == b.CurOpen && a.TechPeriodIndex == b.TechPeriodIndex &&
            a.TrendPeriodIndex == b.TrendPeriodIndex && a.EmptyPrice == b.EmptyPrice &&
            a.FileLastOpen == b.FileLastOpen && a.FileLastClose == b.FileLastClose &&
-           a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund && a.Trend == b.Trend;
+           a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund && a.Tech == b.Tech &&
+           a.Trend == b.Trend;
 }
 inline bool operator!=(const Decval& a, const Decval& b) {
     return !(a == b);

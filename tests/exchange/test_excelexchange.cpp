@@ -10,6 +10,7 @@
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
+#include "technical/techsheet.h"
 #include "trend/calculation.h"
 
 #include <QElapsedTimer>
@@ -63,8 +64,14 @@ SheetScript toSheetScript(const vs::test::Script& s) {
 }
 
 SheetScript technicalScript() {
-    return toSheetScript(
-        vs::test::technicalScript({"30", "40", "50", "1.2345", "1.2350", "1.2361"}));
+    vs::tech::TechInputs boxes;
+    boxes.LastBtmRSI = QStringLiteral("30");
+    boxes.LastRSI = QStringLiteral("40");
+    boxes.CurRSI = QStringLiteral("50");
+    boxes.LastBtmPrize = QStringLiteral("1.2345");
+    boxes.LastPrize = QStringLiteral("1.2350");
+    boxes.CurPrize = QStringLiteral("1.2361");
+    return vs::tech::techSheetScript(vs::tech::Direction::Up, boxes);
 }
 
 class Exchange : public ::testing::Test {

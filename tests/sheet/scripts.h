@@ -1,7 +1,9 @@
 #pragma once
 
-// The sheet scripts of the analyses, built from box texts in the order
-// the windows build them: keys written as they stand, box texts as entries.
+// The sheet scripts of the economic analysis, built from box texts in the
+// order the window builds them: keys written as they stand, box texts as
+// entries. The technical and trend analyses build their own
+// (technical/techsheet.h, trend/calculation.h).
 #include "notation/keys.h"
 
 #include <string>
@@ -56,27 +58,6 @@ inline std::string keyString(const Script& s) {
     std::string out;
     for (const auto& p : s) out += p.box ? notation::literalKeys(p.text).value() : p.text;
     return out;
-}
-
-struct TechBoxes {
-    std::string firstRsi, lastRsi, curRsi;        // B1 (last bottom or last top), B2, B3
-    std::string firstPrice, lastPrice, curPrice;  // C1, C2, C3
-};
-
-inline Script technicalScript(const TechBoxes& b) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn().steps(4);
-    s.k("{RIGHT}").k("{UP 4}").hideColumn();
-    s.boxes({b.firstRsi, b.lastRsi, b.curRsi});
-    s.call("Linest", {"B1:B3", "A1:A3", "A4"}).k("{+}").k("B3").k("{DOWN}");
-    s.k("{RIGHT}").k("{UP 4}").hideColumn();
-    s.boxes({b.firstPrice, b.lastPrice, b.curPrice});
-    s.call("Forecast", {"B4", "C1:C3", "B1:B3"}).k("{DOWN}");
-    s.call("Linest", {"C1:C3", "B1:B3", "B4"}).k("{DOWN}");
-    s.call("Trend", {"C1:C3", "B1:B3", "B1:B4"}).k("{DOWN}");
-    s.call("Average", {"C1:C3"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
 }
 
 // VL1 .. VL6, CurVL and PR1 .. PR6, CurPR.

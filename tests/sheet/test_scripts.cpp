@@ -8,6 +8,7 @@
 #include "sheet/scripts.h"
 
 #include "platform/numbers.h"
+#include "technical/techsheet.h"
 #include "trend/calculation.h"
 
 #include <gtest/gtest.h>
@@ -60,24 +61,87 @@ void expectLayout(Sheet& sheet, const std::map<std::string, Grid::Content>& layo
 }
 
 using C = Grid::Content;
+using vs::tech::Direction;
+
+// The technical sheet's six boxes: the first row (the last bottom for a
+// rise, the last top for a fall), the last and the current values.
+struct TechBoxes {
+    std::string firstRsi, lastRsi, curRsi;        // B1, B2, B3
+    std::string firstPrice, lastPrice, curPrice;  // C1, C2, C3
+};
+
+vs::tech::TechInputs windowBoxes(Direction d, const TechBoxes& b) {
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    vs::tech::TechInputs in;
+    (d == Direction::Up ? in.LastBtmRSI : in.LastTopRSI) = q(b.firstRsi);
+    (d == Direction::Up ? in.LastBtmPrize : in.LastTopPrize) = q(b.firstPrice);
+    in.LastRSI = q(b.lastRsi);
+    in.CurRSI = q(b.curRsi);
+    in.LastPrize = q(b.lastPrice);
+    in.CurPrize = q(b.curPrice);
+    return in;
+}
+
+// The key string the technical analysis types for these boxes.
+std::string technicalKeys(Direction d, const TechBoxes& b) {
+    const vs::SheetScript script = vs::tech::techSheetScript(d, windowBoxes(d, b));
+    EXPECT_TRUE(script.isValid());
+    return script.text().toStdString();
+}
+
+const TechBoxes kTechBoxes{"30", "40", "50", "1.2345", "1.2350", "1.2361"};
+const std::string kTechKeys =
+    "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}{RIGHT}{UP 4}+%OCH"
+    "30{DOWN}40{DOWN}50{DOWN}{@}Linest{(}B1:B3{,}A1:A3{,}A4{)}{+}B3{DOWN}"
+    "{RIGHT}{UP 4}+%OCH1.2345{DOWN}1.2350{DOWN}1.2361{DOWN}"
+    "{@}Forecast{(}B4{,}C1:C3{,}B1:B3{)}{DOWN}"
+    "{@}Linest{(}C1:C3{,}B1:B3{,}B4{)}{DOWN}"
+    "{@}Trend{(}C1:C3{,}B1:B3{,}B1:B4{)}{DOWN}"
+    "{@}Average{(}C1:C3{)}{DOWN}+%OCU{HOME}";
 
 TEST(TechnicalScript, IsTheKeyStringOfTheEstimate) {
-    const auto keys =
-        keyString(vs::test::technicalScript({"30", "40", "50", "1.2345", "1.2350", "1.2361"}));
-    EXPECT_EQ(keys,
-              "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}{RIGHT}{UP 4}+%OCH"
-              "30{DOWN}40{DOWN}50{DOWN}{@}Linest{(}B1:B3{,}A1:A3{,}A4{)}{+}B3{DOWN}"
-              "{RIGHT}{UP 4}+%OCH1.2345{DOWN}1.2350{DOWN}1.2361{DOWN}"
-              "{@}Forecast{(}B4{,}C1:C3{,}B1:B3{)}{DOWN}"
-              "{@}Linest{(}C1:C3{,}B1:B3{,}B4{)}{DOWN}"
-              "{@}Trend{(}C1:C3{,}B1:B3{,}B1:B4{)}{DOWN}"
-              "{@}Average{(}C1:C3{)}{DOWN}+%OCU{HOME}");
+    EXPECT_EQ(technicalKeys(Direction::Up, kTechBoxes), kTechKeys);
+    EXPECT_EQ(technicalKeys(Direction::Down, kTechBoxes), kTechKeys);
+}
+
+TEST(TechnicalScript, TheDirectionPicksTheFirstRow) {
+    // Both turning points filled: a rise starts from the last bottom, a fall
+    // from the last top; nothing else of the script changes.
+    vs::tech::TechInputs in = windowBoxes(Direction::Up, kTechBoxes);
+    in.LastTopRSI = QStringLiteral("70");
+    in.LastTopPrize = QStringLiteral("1.2400");
+    const std::string up = vs::tech::techSheetScript(Direction::Up, in).text().toStdString();
+    const std::string down = vs::tech::techSheetScript(Direction::Down, in).text().toStdString();
+    EXPECT_EQ(up, kTechKeys);
+    std::string want = kTechKeys;
+    want.replace(want.find("+%OCH30{DOWN}"), 13, "+%OCH70{DOWN}");
+    want.replace(want.find("+%OCH1.2345{DOWN}"), 17, "+%OCH1.2400{DOWN}");
+    EXPECT_EQ(down, want);
+}
+
+TEST(TechnicalScript, BoxTextsLandAsLiteralEntries) {
+    // A box text that looks like keys or a formula is typed so that it
+    // stays one cell's text.
+    TechBoxes b = kTechBoxes;
+    b.lastRsi = "@sum(1)";
+    b.lastPrice = "{UP 3}+%FXN";
+    Sheet sheet;
+    ASSERT_TRUE(sheet.type(technicalKeys(Direction::Up, b)));
+    EXPECT_FALSE(sheet.closed());
+    EXPECT_EQ(sheet.grid().content({2, 2}), C::Text);
+    expectCells(sheet, {{"B2", {"@sum(1)"}}, {"C2", {"{UP 3}+%FXN"}}, {"B4", {"#VALUE!"}}});
+    EXPECT_EQ(sheet.grid().content({7, 3}), C::Formula);
+}
+
+TEST(TechnicalScript, ATabInABoxCannotBeTyped) {
+    TechBoxes b = kTechBoxes;
+    b.curRsi = "5\t0";
+    EXPECT_FALSE(vs::tech::techSheetScript(Direction::Up, windowBoxes(Direction::Up, b)).isValid());
 }
 
 TEST(TechnicalScript, BuildsTheSheetCellByCell) {
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(
-        keyString(vs::test::technicalScript({"30", "40", "50", "1.2345", "1.2350", "1.2361"}))));
+    ASSERT_TRUE(sheet.type(technicalKeys(Direction::Up, kTechBoxes)));
     expectLayout(sheet, {{"A1", C::Number},
                          {"A2", C::Number},
                          {"A3", C::Number},
@@ -113,7 +177,8 @@ TEST(TechnicalScript, BuildsTheSheetCellByCell) {
 
 struct TechCase {
     const char* name;
-    vs::test::TechBoxes boxes;
+    Direction direction;
+    TechBoxes boxes;
     std::map<std::string, Expected> cells;
     // The window's Linest value: the current price moved by the leading
     // number of C5's text, up and down.
@@ -130,12 +195,12 @@ class TechnicalSheet : public ::testing::TestWithParam<TechCase> {};
 TEST_P(TechnicalSheet, ShowsTheEstimates) {
     const TechCase& c = GetParam();
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(vs::test::technicalScript(c.boxes))));
+    ASSERT_TRUE(sheet.type(technicalKeys(c.direction, c.boxes)));
     expectCells(sheet, c.cells);
-    const double price = vs::num::strictNumber(QString::fromStdString(c.boxes.curPrice));
-    const double slope = vs::num::leadingNumber(QString::fromStdString(sheet.display({5, 3})));
-    EXPECT_EQ(vs::num::plainText(price + slope), c.linestUp);
-    EXPECT_EQ(vs::num::plainText(price - slope), c.linestDown);
+    const QString price = QString::fromStdString(c.boxes.curPrice);
+    const QString slope = QString::fromStdString(sheet.display({5, 3}));
+    EXPECT_EQ(vs::tech::linestValueText(Direction::Up, price, slope), c.linestUp);
+    EXPECT_EQ(vs::tech::linestValueText(Direction::Down, price, slope), c.linestDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.0012 per RSI point from the last bottom to now.
         TechCase{"Linest 0.0012 up",
+                 Direction::Up,
                  {"10", "15", "20", "1.2225", "1.2285", "1.2345"},
                  {{"B4", {"25"}},
                   {"C4", {"1.2405"}},
@@ -152,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.2357",
                  "1.2333"},
         TechCase{"Linest 0.0012 down",
+                 Direction::Down,
                  {"20", "15", "10", "1.2465", "1.2405", "1.2345"},
                  {{"B4", {"5"}},
                   {"C4", {"1.2285"}},
@@ -163,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Next RSI 20 - 10 - 10 = 0: C5 through the origin,
         // (30*1.2365 + 20*1.2355 + 10*1.2345) / (900 + 400 + 100).
         TechCase{"next RSI exactly 0",
+                 Direction::Up,
                  {"30", "20", "10", "1.2365", "1.2355", "1.2345"},
                  {{"B4", {"0"}},
                   {"C4", {"1.2335"}},
@@ -174,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Equal RSI values: no spread for FORECAST, a collinear x for
         // LINEST (slope 0) and TREND (the mean price).
         TechCase{"equal RSI values",
+                 Direction::Up,
                  {"50", "50", "50", "1.2345", "1.2350", "1.2361"},
                  {{"B4", {"50"}},
                   {"C4", {"#DIV/0!"}},
@@ -183,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.2361",
                  "1.2361"},
         TechCase{"a text RSI",
+                 Direction::Up,
                  {"30", "abc", "50", "1.2345", "1.2350", "1.2361"},
                  {{"B2", {"abc"}},
                   {"B4", {"#VALUE!"}},
@@ -195,6 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         // FORECAST leaves out the pair with the empty price; LINEST and
         // TREND need every number; AVERAGE passes over it.
         TechCase{"an empty price",
+                 Direction::Up,
                  {"30", "40", "50", "1.2345", "", "1.2361"},
                  {{"C2", {""}},
                   {"B4", {"60"}},
@@ -206,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.2361"},
         TechCase{
             "an empty RSI",
+            Direction::Up,
             {"30", "", "50", "1.2345", "1.2350", "1.2361"},
             {{"B4", {"#VALUE!"}}, {"C4", {"#VALUE!"}}, {"C5", {"#VALUE!"}}, {"C7", {"1.2352"}}},
             "1.2361",

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "exchange/excelexchange.h"
+#include "technical/recommendation.h"
+
+#include <QString>
+
+namespace vs::tech {
+
+// The sheet of the technical estimates: step numbers 1 to 4 in column A,
+// three RSIs in B with the next RSI in B4, three prices in C with the
+// FORECAST, LINEST, TREND and AVERAGE cells below. The first row holds the
+// last bottom for a rise and the last top for a fall; box texts go in as
+// the boxes hold them. Undecided is a bug: no estimate is made then.
+SheetScript techSheetScript(Direction d, const TechInputs& in);
+
+// The result cells, in the order they are read.
+inline constexpr const char* kForecastItem = "R4C3";
+inline constexpr const char* kLinestItem = "R5C3";
+inline constexpr const char* kTrendItem = "R6C3";
+inline constexpr const char* kAverageItem = "R7C3";
+
+// The texts of the estimate boxes; Techline is the hidden box that takes
+// the LINEST slope.
+struct TechEstimateBoxes {
+    QString techfore;
+    QString Techline;
+    QString techtrend;
+    QString techave;
+    QString LinestValue;
+
+    bool operator==(const TechEstimateBoxes& o) const {
+        return techfore == o.techfore && Techline == o.Techline && techtrend == o.techtrend &&
+               techave == o.techave && LinestValue == o.LinestValue;
+    }
+};
+
+// The current price (read as a whole) moved up or down by the slope's
+// leading number, as plain decimal text. A current price that is no number
+// throws ConversionError.
+QString linestValueText(Direction d, const QString& curPrize, const QString& techline);
+
+// techexcelup and techexceldown: one exchange for the direction. Shows the
+// hourglass, reads the four cells into `boxes` and then, inside the
+// exchange's guarded stretch, works out the Linest value. A failure is
+// reported by the exchange; the boxes read before it keep their new texts,
+// the others their old ones. On success the hourglass stays for the
+// caller to restore.
+ExcelExchange::Outcome runTechEstimate(Direction d, const TechInputs& in, TechEstimateBoxes& boxes);
+
+}  // namespace vs::tech
