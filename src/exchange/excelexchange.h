@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -91,6 +92,11 @@ public:
         "Cannot Found Microsoft Excel. Please Add Micsosoft excel directory in your path.";
     // Exit, then No to saving.
     static constexpr const char* kCloseKeys = "+%FXN";
+
+    // The start (at most 64 KB) of what the spreadsheet program of the last
+    // exchange wrote on its standard error, for a developer asking why it
+    // failed.
+    static QByteArray lastDiagnostics();
 
     static constexpr int kDefaultTimeLimitMs = 3000;
     static int timeLimitMs();
