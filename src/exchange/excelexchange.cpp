@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace vs {
 namespace {
 
@@ -49,6 +53,9 @@ public:
                          [this] { watchOutput(); });
         QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
                          [this] { readDiagnostics(); });
+        // A group of its own, so that ending the group also ends whatever the
+        // program started.
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     }
     ~Spreadsheet() { end(); }
 
@@ -58,7 +65,10 @@ public:
         m_process.setProgram(program);
         m_process.setArguments({});
         m_process.start(QIODevice::ReadWrite);
-        return m_process.waitForStarted(remaining());
+        if (!m_process.waitForStarted(remaining()))
+            return false;
+        m_group = pid_t(m_process.processId());
+        return true;
     }
 
     void keys(const QString& keys) { send("keys " + keys.toUtf8() + '\n'); }
@@ -96,7 +106,8 @@ public:
     }
 
     // The close keys, then the end of input; true when the program ended
-    // cleanly in time, having said nothing more than it was asked.
+    // cleanly in time, having said nothing more than it was asked. Whatever
+    // it started is ended with it.
     bool close() {
         m_deadline = m_closeBy;
         bool ended = true;
@@ -122,8 +133,11 @@ public:
         return !m_reportedError;
     }
 
-    // Ends a program that is still running.
+    // Ends the program if it still runs, and everything left in its group.
     void end() {
+        if (m_group > 0)
+            ::kill(-m_group, SIGKILL);
+        m_group = 0;
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.kill();
@@ -191,6 +205,9 @@ private:
     QProcess m_process;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_closeBy;
+    // The program's process group, named by its pid; the group outlives the
+    // program while anything it started still runs.
+    pid_t m_group = 0;
     bool m_outputRefused = false;
     QByteArray m_diagnostics;
     // Bytes of the current diagnostic line that match the mark so far; -1

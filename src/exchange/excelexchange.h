@@ -83,7 +83,8 @@ public:
 
     // Runs one exchange. On a failure once the program ran, the close keys
     // are sent and a program that is still running is then ended; on every
-    // failure the pointer is set back to normal and the message shown:
+    // path, whatever the program started ends with it. On every failure the
+    // pointer is set back to normal and the message shown:
     // kNotFoundMessage for NotStarted, kFailureMessage otherwise.
     static Outcome run(const SheetScript& script, const CellLinks& links, const Hooks& hooks = {});
 

@@ -590,4 +590,56 @@ TEST_F(Exchange, ADiagnosticLineIsJudgedByItsStartAcrossWrites) {
     }
 }
 
+// True once the process is gone or dead, waiting a while for a killed one
+// to be cleared away.
+bool ended(pid_t pid) {
+    for (int i = 0; i < 500; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        // "pid (name) S ...": the state follows the name.
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        if (close < 0 || text.mid(close + 2, 1) == "Z")
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST_F(Exchange, WhatTheProgramStartedEndsWithTheExchange) {
+    struct Case {
+        const char* name;
+        const char* body;
+        Outcome want;
+    };
+    const std::vector<Case> cases{
+        {"it answers and ends", ANSWER_FIRST(4) "done", Outcome::Done},
+        {"it hangs", "exec sleep 30", Outcome::Failed},
+        {"it dies at once", "exit 3", Outcome::Failed},
+    };
+    ExcelExchange::setTimeLimitMs(500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString started = dir.filePath(QStringLiteral("started.txt"));
+        useProgram(fake(QStringLiteral("sleep 60 &\necho $! > '%1'\n").arg(started) +
+                        QString::fromLatin1(c.body)));
+        if (c.want == Outcome::Done) {
+            Dialogs dialogs;
+            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            EXPECT_EQ(
+                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                c.want);
+        }
+        QFile pid(started);
+        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+        const pid_t grandchild = pid.readAll().trimmed().toInt();
+        ASSERT_GT(grandchild, 0);
+        EXPECT_TRUE(ended(grandchild)) << "the program's own child is still running";
+        ::kill(grandchild, SIGKILL);
+    }
+}
+
 }  // namespace
