@@ -15,23 +15,48 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace vs {
 namespace {
 
 int g_timeLimitMs = ExcelExchange::kDefaultTimeLimitMs;
+QByteArray g_lastDiagnostics;
+
+// No answer is longer: a cell's 32,767 characters take at most 128 KB, and
+// only one answer is ever awaited.
+constexpr qint64 kMaxPendingOutput = 256 * 1024;
+// The start of the diagnostics is what explains a failure; the rest is read
+// and looked at, never kept.
+constexpr qsizetype kKeptDiagnostics = 64 * 1024;
 
 // A failure once the spreadsheet runs: it leaves the exchange for the
 // failure path.
 struct ExchangeFailure {};
 
 // The spreadsheet process and the line protocol spoken with it.
+//
+// The waits below read both output channels whatever they wait for; the
+// handlers connected to the channels run inside them and take what arrives
+// at once, so that a program that floods either one costs no memory.
 class Spreadsheet {
 public:
     // The last part of the time is kept for the close keys, which follow a
     // failure too.
     explicit Spreadsheet(int limitMs)
-        : m_deadline(limitMs - std::min(limitMs / 4, 500)), m_closeBy(limitMs) {}
+        : m_deadline(limitMs - std::min(limitMs / 4, 500)), m_closeBy(limitMs) {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
+                         [this] { watchOutput(); });
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
+                         [this] { readDiagnostics(); });
+        // A group of its own, so that ending the group also ends whatever the
+        // program started.
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    }
     ~Spreadsheet() { end(); }
 
     bool start(const QString& program) {
@@ -40,7 +65,10 @@ public:
         m_process.setProgram(program);
         m_process.setArguments({});
         m_process.start(QIODevice::ReadWrite);
-        return m_process.waitForStarted(remaining());
+        if (!m_process.waitForStarted(remaining()))
+            return false;
+        m_group = pid_t(m_process.processId());
+        return true;
     }
 
     void keys(const QString& keys) { send("keys " + keys.toUtf8() + '\n'); }
@@ -49,11 +77,12 @@ public:
         if (!notation::parseItem(item.toStdString()))
             throw ExchangeFailure{};
         // Anything waiting before the request was never asked for.
-        if (m_process.bytesAvailable() > 0 || m_process.waitForReadyRead(0))
+        if (m_outputRefused || m_process.bytesAvailable() > 0 || m_process.waitForReadyRead(0))
             throw ExchangeFailure{};
         send("request " + item.toUtf8() + '\n');
         while (!m_process.canReadLine()) {
-            if (m_process.state() != QProcess::Running || m_deadline.hasExpired())
+            if (m_outputRefused || m_process.state() != QProcess::Running ||
+                m_deadline.hasExpired())
                 throw ExchangeFailure{};
             if (!m_process.waitForReadyRead(remaining()) && !m_process.canReadLine())
                 throw ExchangeFailure{};
@@ -77,38 +106,46 @@ public:
     }
 
     // The close keys, then the end of input; true when the program ended
-    // cleanly in time, having said nothing more than it was asked.
+    // cleanly in time, having said nothing more than it was asked. Whatever
+    // it started is ended with it.
     bool close() {
         m_deadline = m_closeBy;
+        bool ended = true;
         if (m_process.state() == QProcess::Running) {
             try {
                 keys(QString::fromLatin1(ExcelExchange::kCloseKeys));
+                m_process.closeWriteChannel();
             } catch (const ExchangeFailure&) {
-                end();
-                return false;
+                ended = false;
             }
-            m_process.closeWriteChannel();
         }
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(remaining())) {
-            end();
+        if (ended && m_process.state() != QProcess::NotRunning &&
+            !m_process.waitForFinished(remaining()))
+            ended = false;
+        end();
+        if (!ended || m_outputRefused)
             return false;
-        }
         if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
             return false;
         if (!m_process.readAllStandardOutput().isEmpty())
             return false;
-        // The spreadsheet reports a line it did not understand this way.
-        const QByteArray diagnostics = m_process.readAllStandardError();
-        return !diagnostics.startsWith("error") && !diagnostics.contains("\nerror");
+        readDiagnostics();
+        return !m_reportedError;
     }
 
-    // Ends a program that is still running.
+    // Ends the program if it still runs, and everything left in its group.
     void end() {
+        if (m_group > 0)
+            ::kill(-m_group, SIGKILL);
+        m_group = 0;
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.kill();
         m_process.waitForFinished(1000);
     }
+
+    // The start of what the program wrote on its standard error.
+    QByteArray diagnostics() const { return m_diagnostics; }
 
 private:
     int remaining() const { return int(std::max<qint64>(0, m_deadline.remainingTime())); }
@@ -125,9 +162,58 @@ private:
         }
     }
 
+    // Output past any answer's length fails the exchange, and from then on
+    // is thrown away as it arrives.
+    void watchOutput() {
+        if (!m_outputRefused && m_process.bytesAvailable() <= kMaxPendingOutput)
+            return;
+        m_outputRefused = true;
+        m_process.readAllStandardOutput();
+    }
+
+    // The spreadsheet reports a line it did not understand with a line that
+    // begins with "error"; every line is looked at, across the reads.
+    void readDiagnostics() {
+        static constexpr char kMark[] = "error";
+        constexpr int kMarkSize = sizeof kMark - 1;
+        const QByteArray chunk = m_process.readAllStandardError();
+        if (m_diagnostics.size() < kKeptDiagnostics)
+            m_diagnostics += chunk.left(kKeptDiagnostics - m_diagnostics.size());
+        const char* p = chunk.constData();
+        const char* const stop = p + chunk.size();
+        while (p < stop && !m_reportedError) {
+            if (m_lineMatched >= 0 && m_lineMatched < kMarkSize) {
+                if (*p == '\n') {
+                    m_lineMatched = 0;
+                } else if (*p == kMark[m_lineMatched]) {
+                    m_reportedError = ++m_lineMatched == kMarkSize;
+                } else {
+                    m_lineMatched = -1;
+                }
+                ++p;
+                continue;
+            }
+            // The rest of a line that cannot match says nothing.
+            p = static_cast<const char*>(std::memchr(p, '\n', size_t(stop - p)));
+            if (!p)
+                break;
+            ++p;
+            m_lineMatched = 0;
+        }
+    }
+
     QProcess m_process;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_closeBy;
+    // The program's process group, named by its pid; the group outlives the
+    // program while anything it started still runs.
+    pid_t m_group = 0;
+    bool m_outputRefused = false;
+    QByteArray m_diagnostics;
+    // Bytes of the current diagnostic line that match the mark so far; -1
+    // once the line cannot match.
+    int m_lineMatched = 0;
+    bool m_reportedError = false;
 };
 
 ExcelExchange::Outcome failed(ExcelExchange::Outcome outcome, const ExcelExchange::Hooks& hooks) {
@@ -190,13 +276,19 @@ void ExcelExchange::setTimeLimitMs(int ms) {
     g_timeLimitMs = ms > 0 ? ms : kDefaultTimeLimitMs;
 }
 
+QByteArray ExcelExchange::lastDiagnostics() {
+    return g_lastDiagnostics;
+}
+
 ExcelExchange::Outcome ExcelExchange::run(const SheetScript& script, const CellLinks& links,
                                           const Hooks& hooks) {
+    g_lastDiagnostics.clear();
     if (!script.isValid())
         return failed(Outcome::ScriptFailed, hooks);
     Spreadsheet sheet(g_timeLimitMs);
     if (!sheet.start(DECVAL.ExcelPath.toText()))
         return failed(Outcome::NotStarted, hooks);
+    bool done = true;
     try {
         sheet.keys(script.text());
         for (const CellLink& link : links) link.set(sheet.request(link.item));
@@ -205,13 +297,14 @@ ExcelExchange::Outcome ExcelExchange::run(const SheetScript& script, const CellL
         if (hooks.guarded)
             hooks.guarded();
     } catch (const ExchangeFailure&) {
-        sheet.close();
-        return failed(Outcome::Failed, hooks);
+        done = false;
     } catch (const Error&) {
-        sheet.close();
-        return failed(Outcome::Failed, hooks);
+        done = false;
     }
-    return Outcome::Done;
+    if (!done)
+        sheet.close();
+    g_lastDiagnostics = sheet.diagnostics();
+    return done ? Outcome::Done : failed(Outcome::Failed, hooks);
 }
 
 }  // namespace vs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -82,7 +83,8 @@ public:
 
     // Runs one exchange. On a failure once the program ran, the close keys
     // are sent and a program that is still running is then ended; on every
-    // failure the pointer is set back to normal and the message shown:
+    // path, whatever the program started ends with it. On every failure the
+    // pointer is set back to normal and the message shown:
     // kNotFoundMessage for NotStarted, kFailureMessage otherwise.
     static Outcome run(const SheetScript& script, const CellLinks& links, const Hooks& hooks = {});
 
@@ -91,6 +93,11 @@ public:
         "Cannot Found Microsoft Excel. Please Add Micsosoft excel directory in your path.";
     // Exit, then No to saving.
     static constexpr const char* kCloseKeys = "+%FXN";
+
+    // The start (at most 64 KB) of what the spreadsheet program of the last
+    // exchange wrote on its standard error, for a developer asking why it
+    // failed.
+    static QByteArray lastDiagnostics();
 
     static constexpr int kDefaultTimeLimitMs = 3000;
     static int timeLimitMs();

@@ -15,13 +15,16 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 using vs::CellLinks;
@@ -427,6 +430,233 @@ TEST_F(Exchange, AMaskedBoxGetsItsContentAndRunsItsChangeHandler) {
     EXPECT_EQ(boxes[0]->value(), QStringLiteral("1.2368"));
     EXPECT_EQ(boxes[0]->text(), QStringLiteral("1.24"));  // shown formatted
     EXPECT_EQ(changes, 1);
+}
+
+// The test process's resident memory: its peak since the watch began, less
+// what it held then.
+class MemoryWatch {
+public:
+    MemoryWatch() {
+        // Writing 5 sets the peak back to the present size.
+        QFile refs(QStringLiteral("/proc/self/clear_refs"));
+        m_peakReset = refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+        m_startKb = statusKb("VmRSS:");
+    }
+    long growthKb() const {
+        const long now = statusKb("VmRSS:");
+        return std::max(m_peakReset ? statusKb("VmHWM:") : now, now) - m_startKb;
+    }
+
+private:
+    static long statusKb(const char* field) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(int(std::strlen(field))).trimmed().split(' ')[0].toLong();
+        return -1;
+    }
+
+    bool m_peakReset = false;
+    long m_startKb = 0;
+};
+
+constexpr long kMemoryBudgetKb = 20 * 1024;
+
+// Programs that write far more than any answer; each case in a process of
+// the test's own, the memory measured around it.
+struct FloodCase {
+    const char* name;
+    const char* body;
+    Outcome want;
+    int filled;  // boxes that get "1.5"
+};
+
+// 300 MB of diagnostic lines.
+#define FLOOD_DIAGNOSTICS "yes 'note: cell A1 recalculated' | head -n 11111111 >&2\n"
+// 100 MB on standard output without a line break.
+#define ENDLESS_LINE "head -c 100000000 /dev/zero | tr '\\000' 7\n"
+// Does `first` for the first request and answers the others with 1.5.
+#define ON_FIRST_REQUEST(first)               \
+    "n=0\n"                                   \
+    "while IFS= read -r l; do\n"              \
+    "  case \"$l\" in request*) n=$((n+1))\n" \
+    "    if [ $n -eq 1 ]; then " first        \
+    "else echo 1.5; fi;;\n"                   \
+    "  esac\n"                                \
+    "done\n"
+
+TEST_F(Exchange, AFloodOfDiagnosticsIsReadAsItComesAndOnlyItsStartIsKept) {
+    // Room for the flood to pass on a loaded machine: the outcome is the point.
+    ExcelExchange::setTimeLimitMs(30000);
+    const std::vector<FloodCase> cases{
+        {"before its answers", FLOOD_DIAGNOSTICS ANSWER_FIRST(4) "done", Outcome::Done, 4},
+        {"while an answer is awaited", ON_FIRST_REQUEST(FLOOD_DIAGNOSTICS "echo 1.5\n"),
+         Outcome::Done, 4},
+        {"after the close keys", ANSWER_FIRST(4) "done\n" FLOOD_DIAGNOSTICS, Outcome::Done, 4},
+        {"with an error line deep inside",
+         FLOOD_DIAGNOSTICS
+         "echo 'error: not understood' >&2\n" FLOOD_DIAGNOSTICS ANSWER_FIRST(4) "done",
+         Outcome::Failed, 4},
+    };
+    for (const FloodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 4; ++i) boxes[i]->setValue(QStringLiteral("old %1").arg(i));
+        useProgram(fake(QString::fromLatin1(c.body)));
+        const MemoryWatch memory;
+        Outcome o;
+        if (c.want == Outcome::Done) {
+            Dialogs dialogs;
+            o = ExcelExchange::run(technicalScript(), technicalLinks());
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            o = runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage);
+        }
+        EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        EXPECT_EQ(o, c.want);
+        QStringList want{"old 0", "old 1", "old 2", "old 3"};
+        for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
+        EXPECT_EQ(boxTexts(), want);
+        const QByteArray kept = ExcelExchange::lastDiagnostics();
+        EXPECT_EQ(kept.size(), 64 * 1024);
+        EXPECT_TRUE(kept.startsWith("note: cell A1 recalculated\nnote: "));
+    }
+}
+
+TEST_F(Exchange, OutputPastAnyAnswersLengthFailsTheExchange) {
+    ExcelExchange::setTimeLimitMs(30000);
+    const std::vector<FloodCase> cases{
+        {"an answer without end, then the rest", ON_FIRST_REQUEST(ENDLESS_LINE "echo\n"),
+         Outcome::Failed, 0},
+        {"an answer without end, then silence",
+         "read -r l\nread -r l\n" ENDLESS_LINE "exec cat > /dev/null", Outcome::Failed, 0},
+        {"a line without end after the close keys", ANSWER_FIRST(4) "done\n" ENDLESS_LINE,
+         Outcome::Failed, 4},
+    };
+    for (const FloodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 4; ++i) boxes[i]->setValue(QStringLiteral("old %1").arg(i));
+        useProgram(fake(QString::fromLatin1(c.body)));
+        const MemoryWatch memory;
+        EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                  c.want);
+        EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        QStringList want{"old 0", "old 1", "old 2", "old 3"};
+        for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
+        EXPECT_EQ(boxTexts(), want);
+    }
+}
+
+TEST_F(Exchange, TheLongestCellStillPasses) {
+    Dialogs dialogs;
+    // 32,767 characters of four bytes each: the most a cell's answer takes.
+    const QString widest = QString(QStringLiteral("\U0001F600")).repeated(32767);
+    const QString answer = dir.filePath(QStringLiteral("answer.txt"));
+    QFile f(answer);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(widest.toUtf8() + '\n');
+    f.close();
+    ASSERT_EQ(QFileInfo(answer).size(), 131069);
+    useProgram(fake(QStringLiteral(ON_FIRST_REQUEST("cat '%1'\n")).arg(answer)));
+    QString got;
+    EXPECT_EQ(ExcelExchange::run(technicalScript(),
+                                 {{QStringLiteral("R4C3"), [&](const QString& t) { got = t; }}}),
+              Outcome::Done);
+    EXPECT_EQ(got, widest);
+
+    // Through the spreadsheet program itself: a typed entry of the most
+    // characters a cell holds.
+    useProgram(kSheetProgram);
+    const QString euros = QString(QStringLiteral("€")).repeated(32767);
+    SheetScript s;
+    s.keys(QStringLiteral("{HOME}")).entry(euros).keys(QStringLiteral("{DOWN}"));
+    got.clear();
+    EXPECT_EQ(ExcelExchange::run(s, {{QStringLiteral("R1C1"), [&](const QString& t) { got = t; }}}),
+              Outcome::Done);
+    EXPECT_EQ(got, euros);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(Exchange, ADiagnosticLineIsJudgedByItsStartAcrossWrites) {
+    struct Case {
+        const char* name;
+        const char* diagnostics;  // written before the answers
+        Outcome want;
+    };
+    // The pauses let each part arrive in a read of its own.
+    const std::vector<Case> cases{
+        {"a mark cut in two", "printf 'note\\nerr' >&2; sleep 0.2; echo 'or: not understood' >&2",
+         Outcome::Failed},
+        {"a mark inside a line", "printf 'note: ' >&2; sleep 0.2; echo 'error is 0.001' >&2",
+         Outcome::Done},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useProgram(
+            fake(QString::fromLatin1(c.diagnostics) + QStringLiteral("\n" ANSWER_FIRST(4) "done")));
+        if (c.want == Outcome::Done) {
+            Dialogs dialogs;
+            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            EXPECT_EQ(
+                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                c.want);
+        }
+    }
+}
+
+// True once the process is gone or dead, waiting a while for a killed one
+// to be cleared away.
+bool ended(pid_t pid) {
+    for (int i = 0; i < 500; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        // "pid (name) S ...": the state follows the name.
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        if (close < 0 || text.mid(close + 2, 1) == "Z")
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST_F(Exchange, WhatTheProgramStartedEndsWithTheExchange) {
+    struct Case {
+        const char* name;
+        const char* body;
+        Outcome want;
+    };
+    const std::vector<Case> cases{
+        {"it answers and ends", ANSWER_FIRST(4) "done", Outcome::Done},
+        {"it hangs", "exec sleep 30", Outcome::Failed},
+        {"it dies at once", "exit 3", Outcome::Failed},
+    };
+    ExcelExchange::setTimeLimitMs(500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString started = dir.filePath(QStringLiteral("started.txt"));
+        useProgram(fake(QStringLiteral("sleep 60 &\necho $! > '%1'\n").arg(started) +
+                        QString::fromLatin1(c.body)));
+        if (c.want == Outcome::Done) {
+            Dialogs dialogs;
+            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            EXPECT_EQ(
+                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                c.want);
+        }
+        QFile pid(started);
+        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+        const pid_t grandchild = pid.readAll().trimmed().toInt();
+        ASSERT_GT(grandchild, 0);
+        EXPECT_TRUE(ended(grandchild)) << "the program's own child is still running";
+        ::kill(grandchild, SIGKILL);
+    }
 }
 
 }  // namespace
