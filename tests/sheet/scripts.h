@@ -93,39 +93,4 @@ inline Script trendScript(const std::vector<std::string>& prices) {
     return s.done();
 }
 
-// VL1 .. VL6, CurVL and PR1 .. PR6, CurPR.
-inline Script economicEstimatedScript(const std::vector<std::string>& values,
-                                      const std::vector<std::string>& prices) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn().steps(8);
-    s.k("{RIGHT}").k("{UP 8}").hideColumn();
-    s.boxes(values);
-    s.call("Linest", {"B1:B7", "A1:A7", "A8"}).k("{+}").k("B7").k("{DOWN}");
-    s.call("Forecast", {"A8", "B1:B7", "A1:A7"}).k("{DOWN}");
-    s.call("Trend", {"B1:B7", "A1:A7", "A1:A8"}).k("{DOWN}");
-    s.showColumn().k("{RIGHT}").k("{UP 10}").hideColumn();
-    s.boxes(prices);
-    s.call("Linest", {"C1:C7", "B1:B7", "B8"}).k("{+}").k("C7").k("{DOWN}");
-    s.call("Forecast", {"B9", "C1:C7", "B1:B7"}).k("{DOWN}");
-    s.call("Trend", {"C1:C7", "B1:B7", "B1:B10"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
-}
-
-// VL1 .. VL6, CurVL, the text of ValLine, and PR1 .. PR6, CurPR.
-inline Script economicGivenScript(const std::vector<std::string>& values,
-                                  const std::string& valLine,
-                                  const std::vector<std::string>& prices) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn();
-    s.boxes(values).box(valLine).k("{DOWN}");
-    s.showColumn().k("{RIGHT}").k("{UP 8}").hideColumn();
-    s.boxes(prices);
-    s.call("Linest", {"B1:B7", "A1:A7", "A8"}).k("{+}").k("B7").k("{DOWN}");
-    s.call("Forecast", {"A8", "B1:B7", "A1:A7"}).k("{DOWN}");
-    s.call("Trend", {"B1:B7", "A1:A7", "A1:A8"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
-}
-
 }  // namespace vs::test
