@@ -176,11 +176,9 @@ TEST_F(Exchange, FillsEachBoxFromItsCellAndRunsTheGuardedStepAfterTheClose) {
     EXPECT_TRUE(vs::MousePointer::isBusy());
 }
 
-TEST_F(Exchange, ServesTheTrendAndBothEconomicSheets) {
+// The economic sheets go through the exchange in tests/economic.
+TEST_F(Exchange, ServesTheTrendSheet) {
     Dialogs dialogs;
-    const std::vector<std::string> values{"100", "102", "101", "104", "106", "105", "108"};
-    const std::vector<std::string> prices{"1.2301", "1.2310", "1.2305", "1.2322",
-                                          "1.2330", "1.2328", "1.2345"};
     struct Case {
         SheetScript script;
         QStringList items;
@@ -193,13 +191,6 @@ TEST_F(Exchange, ServesTheTrendAndBothEconomicSheets) {
         {vs::trend::trendSheetScript(trend),
          {"R8C2", "R9C2", "R10C2", "R11C2"},
          {"1.23700714285714", "1.23715714285714", "1.23010714285714", "1.23312857142857"}},
-        {toSheetScript(vs::test::economicEstimatedScript(values, prices)),
-         {"R8C2", "R9C2", "R10C2", "R8C3", "R9C3", "R10C3"},
-         {"109.25", "108.714285714286", "99.9642857142857", "1.23504479768786", "1.23473827415359",
-          "1.22999075144509"}},
-        {toSheetScript(vs::test::economicGivenScript(values, "110", prices)),
-         {"R8C2", "R9C2", "R10C2"},
-         {"1.23504479768786", "1.2354387283237", "1.22999075144509"}},
     };
     for (const Case& c : cases) {
         QStringList got;

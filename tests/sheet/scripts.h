@@ -1,9 +1,8 @@
 #pragma once
 
-// The sheet scripts of the economic analysis, built from box texts in the
-// order the window builds them: keys written as they stand, box texts as
-// entries. The technical and trend analyses build their own
-// (technical/techsheet.h, trend/calculation.h).
+// Building sheet scripts piece by piece in tests: keys written as they stand,
+// box texts as entries. The analyses build their own (technical/techsheet.h,
+// trend/calculation.h, economic/calculation.h).
 #include "notation/keys.h"
 
 #include <string>
@@ -58,41 +57,6 @@ inline std::string keyString(const Script& s) {
     std::string out;
     for (const auto& p : s) out += p.box ? notation::literalKeys(p.text).value() : p.text;
     return out;
-}
-
-// VL1 .. VL6, CurVL and PR1 .. PR6, CurPR.
-inline Script economicEstimatedScript(const std::vector<std::string>& values,
-                                      const std::vector<std::string>& prices) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn().steps(8);
-    s.k("{RIGHT}").k("{UP 8}").hideColumn();
-    s.boxes(values);
-    s.call("Linest", {"B1:B7", "A1:A7", "A8"}).k("{+}").k("B7").k("{DOWN}");
-    s.call("Forecast", {"A8", "B1:B7", "A1:A7"}).k("{DOWN}");
-    s.call("Trend", {"B1:B7", "A1:A7", "A1:A8"}).k("{DOWN}");
-    s.showColumn().k("{RIGHT}").k("{UP 10}").hideColumn();
-    s.boxes(prices);
-    s.call("Linest", {"C1:C7", "B1:B7", "B8"}).k("{+}").k("C7").k("{DOWN}");
-    s.call("Forecast", {"B9", "C1:C7", "B1:B7"}).k("{DOWN}");
-    s.call("Trend", {"C1:C7", "B1:B7", "B1:B10"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
-}
-
-// VL1 .. VL6, CurVL, the text of ValLine, and PR1 .. PR6, CurPR.
-inline Script economicGivenScript(const std::vector<std::string>& values,
-                                  const std::string& valLine,
-                                  const std::vector<std::string>& prices) {
-    ScriptBuilder s;
-    s.k("{HOME}").hideColumn();
-    s.boxes(values).box(valLine).k("{DOWN}");
-    s.showColumn().k("{RIGHT}").k("{UP 8}").hideColumn();
-    s.boxes(prices);
-    s.call("Linest", {"B1:B7", "A1:A7", "A8"}).k("{+}").k("B7").k("{DOWN}");
-    s.call("Forecast", {"A8", "B1:B7", "A1:A7"}).k("{DOWN}");
-    s.call("Trend", {"B1:B7", "A1:A7", "A1:A8"}).k("{DOWN}");
-    s.showColumn().k("{HOME}");
-    return s.done();
 }
 
 }  // namespace vs::test

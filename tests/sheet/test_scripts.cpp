@@ -4,6 +4,7 @@
 // by hand with exact decimals; a raw slope of prices may differ from the
 // exact decimal in its last digits, as binary prices do, and is compared
 // within a tolerance).
+#include "economic/calculation.h"
 #include "sheet/interpreter.h"
 #include "sheet/scripts.h"
 
@@ -322,10 +323,27 @@ const std::vector<std::string> kValues{"100", "102", "101", "104", "106", "105",
 const std::vector<std::string> kPrices{"1.2301", "1.2310", "1.2305", "1.2322",
                                        "1.2330", "1.2328", "1.2345"};
 
+// The economic window's script for its boxes: VL1 .. VL6, CurVL, the text
+// of ValLine (empty: the estimated-value mode) and PR1 .. PR6, CurPR.
+std::string economicKeys(const std::vector<std::string>& values, const std::string& valLine,
+                         const std::vector<std::string>& prices) {
+    using vs::econ::EconBox;
+    vs::econ::EconInputs in;
+    for (std::size_t i = 0; i < 7; ++i) {
+        in[vs::econ::kValueBoxes[i]] = QString::fromStdString(values[i]);
+        in[vs::econ::kPriceBoxes[i]] = QString::fromStdString(prices[i]);
+    }
+    in[EconBox::ValLine] = QString::fromStdString(valLine);
+    const vs::SheetScript script =
+        vs::econ::economicScript(vs::econ::calculationMode(in[EconBox::ValLine]), in);
+    EXPECT_TRUE(script.isValid());
+    return script.text().toStdString();
+}
+
 TEST(EconomicScript, EstimatedValueModeBuildsBothColumns) {
-    const Script script = vs::test::economicEstimatedScript(kValues, kPrices);
+    const std::string keys = economicKeys(kValues, "", kPrices);
     EXPECT_EQ(
-        keyString(script),
+        keys,
         "{HOME}+%OCH1{DOWN}2{DOWN}3{DOWN}4{DOWN}5{DOWN}6{DOWN}7{DOWN}8{DOWN}{RIGHT}{UP 8}+%OCH"
         "100{DOWN}102{DOWN}101{DOWN}104{DOWN}106{DOWN}105{DOWN}108{DOWN}"
         "{@}Linest{(}B1:B7{,}A1:A7{,}A8{)}{+}B7{DOWN}"
@@ -338,7 +356,7 @@ TEST(EconomicScript, EstimatedValueModeBuildsBothColumns) {
         "{@}Trend{(}C1:C7{,}B1:B7{,}B1:B10{)}{DOWN}"
         "+%OCU{HOME}");
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(script)));
+    ASSERT_TRUE(sheet.type(keys));
     std::map<std::string, C> layout;
     for (int r = 1; r <= 8; ++r) layout["A" + std::to_string(r)] = C::Number;
     for (int r = 1; r <= 7; ++r)
@@ -361,8 +379,8 @@ TEST(EconomicScript, EstimatedValueModeBuildsBothColumns) {
 }
 
 TEST(EconomicScript, GivenValueModeEstimatesThePriceAtTheValue) {
-    const Script script = vs::test::economicGivenScript(kValues, "110", kPrices);
-    EXPECT_EQ(keyString(script),
+    const std::string keys = economicKeys(kValues, "110", kPrices);
+    EXPECT_EQ(keys,
               "{HOME}+%OCH100{DOWN}102{DOWN}101{DOWN}104{DOWN}106{DOWN}105{DOWN}108{DOWN}110{DOWN}"
               "+%OCU{RIGHT}{UP 8}+%OCH"
               "1.2301{DOWN}1.2310{DOWN}1.2305{DOWN}1.2322{DOWN}1.2330{DOWN}1.2328{DOWN}1.2345{DOWN}"
@@ -371,7 +389,7 @@ TEST(EconomicScript, GivenValueModeEstimatesThePriceAtTheValue) {
               "{@}Trend{(}B1:B7{,}A1:A7{,}A1:A8{)}{DOWN}"
               "+%OCU{HOME}");
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(script)));
+    ASSERT_TRUE(sheet.type(keys));
     std::map<std::string, C> layout;
     for (int r = 1; r <= 8; ++r) layout["A" + std::to_string(r)] = C::Number;
     for (int r = 1; r <= 7; ++r) layout["B" + std::to_string(r)] = C::Number;
@@ -388,7 +406,7 @@ TEST(EconomicScript, GivenValueModeEstimatesThePriceAtTheValue) {
 
 TEST(EconomicScript, ALoneBlankAsTheGivenValueIsATextCell) {
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(vs::test::economicGivenScript(kValues, " ", kPrices))));
+    ASSERT_TRUE(sheet.type(economicKeys(kValues, " ", kPrices)));
     EXPECT_EQ(sheet.grid().content({8, 1}), C::Text);
     // A text as LINEST's flag, as FORECAST's x and among TREND's new x.
     expectCells(sheet,
@@ -400,7 +418,7 @@ TEST(EconomicScript, BoxTextsWithKeyCharactersStayInTheirCells) {
     std::vector<std::string> prices = kPrices;
     prices[2] = "{UP 3}+%FXN";
     Sheet sheet;
-    ASSERT_TRUE(sheet.type(keyString(vs::test::economicGivenScript(kValues, "110", prices))));
+    ASSERT_TRUE(sheet.type(economicKeys(kValues, "110", prices)));
     EXPECT_FALSE(sheet.closed());
     expectCells(sheet, {{"B3", {"{UP 3}+%FXN"}}, {"B7", {"1.2345"}}, {"B8", {"#VALUE!"}}});
     EXPECT_EQ(sheet.grid().content({10, 2}), C::Formula);

@@ -1,0 +1,284 @@
+#include "economic/econchart.h"
+
+#include "platform/numbers.h"
+
+#include <vector>
+
+namespace vs::econ {
+namespace {
+
+// The writes a target makes before its chart's body, in its order. Those
+// before the large-price test go to every chart of the target first; those
+// after it open each chart's body.
+enum class Opening { DataReset, AuxiliaryOn, GivenRange, LargePriceTest };
+
+struct Profile {
+    std::vector<Opening> opening;
+    // The graph title names the estimate; without one drawn it is not
+    // written. Otherwise it ends in " Analysis" alone.
+    bool estimateInTitle;
+};
+
+const Profile kWindow{
+    {Opening::DataReset, Opening::GivenRange, Opening::LargePriceTest, Opening::AuxiliaryOn}, true};
+const Profile kSummary{
+    {Opening::GivenRange, Opening::LargePriceTest, Opening::DataReset, Opening::AuxiliaryOn},
+    false};
+const Profile kPage{
+    {Opening::DataReset, Opening::AuxiliaryOn, Opening::GivenRange, Opening::LargePriceTest}, true};
+
+// One chart of a target and the estimate it draws (none: no G button bold).
+struct Drawing {
+    ChartModel* chart;
+    std::optional<int> estimate;
+    bool live = true;  // still to be drawn
+};
+
+std::optional<std::array<double, 7>> strictPrices(const EconInputs& in) {
+    std::array<double, 7> prices{};
+    for (std::size_t i = 0; i < 7; ++i) {
+        const auto v = num::tryStrictNumber(in[kPriceBoxes[i]]);
+        if (!v)
+            return std::nullopt;
+        prices[i] = *v;
+    }
+    return prices;
+}
+
+// Large when a price, or an estimate that reads as a number, is above 9999.
+// An estimate that is no number fails only the chart that draws it.
+bool anyLarge(const EconInputs& in, const std::array<double, 7>& prices) {
+    for (double p : prices)
+        if (p > kLargePrice)
+            return true;
+    for (EconBox b : kPriceEstimateBoxes)
+        if (const auto v = num::tryStrictNumber(in[b]); v && *v > kLargePrice)
+            return true;
+    return false;
+}
+
+void open(ChartModel& c, Opening step) {
+    switch (step) {
+        case Opening::DataReset:
+            c.setDataReset(ChartModel::kResetAll);
+            break;
+        case Opening::AuxiliaryOn:
+            c.setAuxiliary(1);
+            break;
+        case Opening::GivenRange:
+            c.setYAxisStyle(ChartModel::kGivenRange);
+            break;
+        case Opening::LargePriceTest:
+            break;
+    }
+}
+
+// Point 8's label: the typed value in the given-value mode, else the drawn
+// estimate's next value; none without an estimate.
+std::optional<double> pointEightLabel(const EconInputs& in, EconMode mode,
+                                      std::optional<int> estimate) {
+    if (mode == EconMode::Given)
+        return num::leadingNumber(in[EconBox::ValLine]);
+    if (!estimate)
+        return std::nullopt;
+    return num::leadingNumber(in[kNextValueBoxes[std::size_t(*estimate)]]);
+}
+
+void labelPass(ChartModel& c, const EconInputs& in, std::optional<double> eight) {
+    for (int p = 1; p <= 7; ++p) {
+        c.setThisPoint(p);
+        c.setLabelText(in[kValueBoxes[std::size_t(p - 1)]]);
+    }
+    c.setThisPoint(8);
+    if (eight)
+        c.setLabelText(*eight);
+}
+
+void drawBody(ChartModel& c, const Profile& profile, const EconInputs& in, EconMode mode,
+              std::optional<int> estimate, const std::array<double, 7>& prices,
+              const QString& pattern) {
+    if (!profile.estimateInTitle)
+        c.setGraphTitle(graphTitle(in, std::nullopt));
+    else if (estimate)
+        c.setGraphTitle(graphTitle(in, estimate));
+    c.setBottomTitle(bottomTitle(in));
+    c.setLeftTitle(QString::fromLatin1(kLeftTitle));
+    c.setNumSets(8);
+    c.setNumPoints(8);
+    c.setThisSet(1);
+    for (int p = 1; p <= 8; ++p) {
+        c.setThisPoint(p);
+        c.setGraphData(double(p));
+    }
+    const std::optional<double> eight = pointEightLabel(in, mode, estimate);
+    labelPass(c, in, eight);
+
+    std::optional<double> e;
+    if (estimate)
+        e = num::leadingNumber(in[kPriceEstimateBoxes[std::size_t(*estimate)]]);
+    c.setThisSet(2);
+    for (int p = 1; p <= 7; ++p) {
+        c.setThisPoint(p);
+        c.setGraphData(priceText(prices[std::size_t(p - 1)], pattern));
+    }
+    c.setThisPoint(8);
+    if (e)
+        c.setGraphData(priceText(*e, pattern));
+    for (int s = 1; s <= 7; ++s) {
+        c.setThisSet(s);
+        c.setLegendText(priceText(prices[std::size_t(s - 1)], pattern));
+    }
+    c.setThisSet(8);
+    if (e)
+        c.setLegendText(priceText(*e, pattern));
+    labelPass(c, in, eight);
+
+    if (e) {
+        const AxisLimits limits = axisLimits(prices, *e);
+        if (limits.max)
+            c.setYAxisMax(*limits.max);
+        else
+            c.setYAxisStyle(ChartModel::kAutomaticRange);
+        if (limits.min)
+            c.setYAxisMin(*limits.min);
+        else
+            c.setYAxisStyle(ChartModel::kAutomaticRange);
+    }
+    c.setDrawMode(ChartModel::kDraw);
+}
+
+// The one drawing routine. False when the prices are no numbers, which
+// ends every chart of the target at the test; an estimate that is no
+// number, or a write the chart refuses, ends only the chart concerned (its
+// `live` goes false).
+bool draw(const Profile& profile, std::vector<Drawing>& drawings, const EconInputs& in,
+          EconMode mode, const QString& pattern) {
+    std::optional<std::array<double, 7>> prices;
+    std::vector<Opening> perChart;
+    for (Opening step : profile.opening) {
+        if (prices) {
+            perChart.push_back(step);
+            continue;
+        }
+        if (step != Opening::LargePriceTest) {
+            for (Drawing& d : drawings) open(*d.chart, step);
+            continue;
+        }
+        prices = strictPrices(in);
+        if (!prices) {
+            for (Drawing& d : drawings) d.live = false;
+            return false;
+        }
+        const bool large = anyLarge(in, *prices);
+        for (Drawing& d : drawings) {
+            if (d.estimate &&
+                !num::tryStrictNumber(in[kPriceEstimateBoxes[std::size_t(*d.estimate)]])) {
+                d.live = false;
+                continue;
+            }
+            if (large)
+                d.chart->setYAxisStyle(ChartModel::kAutomaticRange);
+        }
+    }
+    VS_REQUIRE(prices.has_value(), "an economic chart profile without its large-price test");
+    for (Drawing& d : drawings) {
+        if (!d.live)
+            continue;
+        // A write the chart refuses ends that chart where it stands.
+        try {
+            for (Opening step : perChart) open(*d.chart, step);
+            drawBody(*d.chart, profile, in, mode, d.estimate, *prices, pattern);
+        } catch (const Error&) {
+            d.live = false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString graphTitle(const EconInputs& in, std::optional<int> estimate) {
+    QString title =
+        in.country + u' ' + in.period + u' ' + in.indicator + QStringLiteral(" Analysis");
+    if (estimate)
+        title += QStringLiteral(" (Est %1)").arg(*estimate + 1);
+    return title;
+}
+
+QString bottomTitle(const EconInputs& in) {
+    return QStringLiteral("Moving of ") + in.country + QStringLiteral("'s ") + in.period + u' ' +
+           in.indicator;
+}
+
+QString priceText(double value, const QString& pattern) {
+    return pattern.isEmpty() ? num::plainText(value) : num::formatNumber(value, pattern);
+}
+
+AxisLimits axisLimits(const std::array<double, 7>& prices, double estimate) {
+    std::array<double, 8> c{};
+    for (std::size_t i = 0; i < 7; ++i) c[i] = prices[i];
+    c[7] = estimate;
+    auto unique = [&c](auto beyond) -> std::optional<double> {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            bool alone = true;
+            for (std::size_t j = 0; j < c.size() && alone; ++j)
+                alone = i == j || beyond(c[i], c[j]);
+            if (alone)
+                return c[i];
+        }
+        return std::nullopt;
+    };
+    return {unique([](double a, double b) { return a > b; }),
+            unique([](double a, double b) { return a < b; })};
+}
+
+WindowDrawing drawWindowCharts(std::array<ChartModel, 3>& charts, const EconInputs& in,
+                               EconMode mode, const QString& pattern) {
+    std::vector<Drawing> drawings{{&charts[0], 0}, {&charts[1], 1}, {&charts[2], 2}};
+    const bool pricesRead = draw(kWindow, drawings, in, mode, pattern);
+    WindowDrawing result;
+    bool all = pricesRead;
+    for (std::size_t k = 0; k < 3; ++k) {
+        result.drawn[k] = pricesRead && drawings[k].live;
+        all = all && result.drawn[k];
+    }
+    if (all)
+        result.status = QString::fromLatin1(kTransferHint);
+    else
+        result.message = QString::fromLatin1(kDrawingFailureMessage);
+    return result;
+}
+
+bool drawSummaryChart(ChartModel& econGraph, const EconInputs& in, const QString& pattern) {
+    std::vector<Drawing> drawings{{&econGraph, shownEstimate(in)}};
+    return draw(kSummary, drawings, in, transferMode(in), pattern) && drawings[0].live;
+}
+
+void drawPageChart(ChartModel& slot, const EconInputs& in, const QString& pattern) {
+    std::vector<Drawing> drawings{{&slot, shownEstimate(in)}};
+    if (!draw(kPage, drawings, in, transferMode(in), pattern) || !drawings[0].live)
+        throw ConversionError("a price or the shown estimate of the economic chart is no number");
+}
+
+PageTransfer transferToPage(std::array<ChartModel, 9>& page, const EconInputs& in,
+                            const QString& pattern) {
+    PageTransfer t;
+    for (int k = 1; k <= int(page.size()); ++k) {
+        ChartModel& slot = page[std::size_t(k - 1)];
+        if (slot.drawMode() != ChartModel::kClear)
+            continue;
+        t.slot = k;
+        try {
+            drawPageChart(slot, in, pattern);
+            t.result = PageTransfer::Result::Drawn;
+        } catch (const Error&) {
+            t.result = PageTransfer::Result::Failed;
+            t.message = QString::fromLatin1(kDrawingFailureMessage);
+        }
+        return t;
+    }
+    t.message = QString::fromLatin1(kPageFullMessage);
+    return t;
+}
+
+}  // namespace vs::econ
