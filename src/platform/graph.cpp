@@ -1,6 +1,7 @@
 #include "platform/graph.h"
 
 #include "platform/fonts.h"
+#include "platform/yaxisscale.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -130,7 +131,7 @@ void Graph::render() {
         renderBars(m);
     else
         renderXY(m);
-    placeYAxis(m.yRange());
+    placeYAxis(YAxisScale::compute(m, height()));
     // The view sizes its chart only when it gets shown; a chart drawn on a
     // hidden page is laid out at its real size all the same. Sized after the
     // series are in: until then each change would lay out a sized chart.
@@ -197,51 +198,17 @@ void Graph::fitTexts() {
     m_chart->layout()->activate();
 }
 
-void Graph::placeYAxis(const ChartModel::Range& r) {
-    // Ticks at round steps, about one to every 28 pixels of height; an
-    // automatic range is widened to whole steps. No more labels than fit
-    // their height: the chart squeezes labels that do not fit, slowly, and
-    // then hides them anyway.
-    double lo = r.min;
-    double hi = r.max;
-    const int ticks = std::clamp((height() - 60) / 28, 2, 6);
-    const int room = std::max(2, (height() - 50) / 20);
-    const double raw = (hi - lo) / ticks;
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / mag;
-    double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
-    bool nice = std::isfinite(step) && step > 0;
-    auto widen = [&](double lo0, double hi0) {
-        lo = lo0;
-        hi = hi0;
-        if (!r.automatic)
-            return;
-        const double niceLo = std::floor(lo / step) * step;
-        const double niceHi = std::ceil(hi / step) * step;
-        if (std::isfinite(niceLo) && std::isfinite(niceHi) && niceLo < niceHi) {
-            lo = niceLo;
-            hi = niceHi;
-        }
-    };
-    auto labels = [&] { return std::floor((hi - std::ceil(lo / step) * step) / step) + 1; };
-    if (nice) {
-        widen(r.min, r.max);
-        for (int i = 0; i < 8 && labels() > room; ++i) {
-            step *= 2;
-            widen(r.min, r.max);
-        }
-        nice = std::isfinite(std::ceil(lo / step) * step) && labels() <= room;
-    }
+void Graph::placeYAxis(const YAxisScale& scale) {
     // The ticks first: every change of the range lays the axis out at once.
-    if (nice) {
+    if (scale.roundSteps) {
         m_axisY->setTickType(QValueAxis::TicksDynamic);
-        m_axisY->setTickAnchor(std::ceil(lo / step) * step);
-        m_axisY->setTickInterval(step);
+        m_axisY->setTickAnchor(scale.anchor);
+        m_axisY->setTickInterval(scale.step);
     } else {
         m_axisY->setTickType(QValueAxis::TicksFixed);
-        m_axisY->setTickCount(std::min(room, 3));
+        m_axisY->setTickCount(scale.tickCount);
     }
-    m_axisY->setRange(lo, hi);
+    m_axisY->setRange(scale.min, scale.max);
 }
 
 void Graph::renderXY(const ChartModel& m) {

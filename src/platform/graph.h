@@ -14,6 +14,8 @@ class QValueAxis;
 
 namespace vs {
 
+struct YAxisScale;
+
 // The chart control of every chart in the program. Drawing routines write
 // its properties one at a time (see ChartModel); writing draw mode 2 draws
 // what was given so far, writing 1 blanks the chart. What is on screen
@@ -78,7 +80,7 @@ private:
     void render();
     void renderXY(const ChartModel& m);
     void renderBars(const ChartModel& m);
-    void placeYAxis(const ChartModel::Range& r);
+    void placeYAxis(const YAxisScale& scale);
     void fitTexts();
     void dropSeries();
 
