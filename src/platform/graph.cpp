@@ -85,6 +85,9 @@ void Graph::ensureChart() {
     m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->legend()->setFont(chartFont(6.5));
     m_chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
+    // Hidden until a drawing has room for it: hiding a legend full of
+    // markers lays them all out once more.
+    showLegend(false);
 
     m_axisX = new QCategoryAxis;
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -132,14 +135,25 @@ void Graph::render() {
     else
         renderXY(m);
     placeYAxis(YAxisScale::compute(m, height()));
-    // The view sizes its chart only when it gets shown; a chart drawn on a
-    // hidden page is laid out at its real size all the same. Sized after the
-    // series are in: until then each change would lay out a sized chart.
-    if (m_chart->size() != QSizeF(size()))
-        m_chart->resize(QSizeF(size()));
     fitTexts();
+    layOut();
     m_view->show();
     update();
+}
+
+void Graph::layOut() {
+    // Everything is in before the chart gets its size: until then no change
+    // lays anything out, so a first drawing lays the chart out once. The view
+    // sizes its chart only when it gets shown; a chart drawn on a hidden page
+    // is laid out at its real size all the same.
+    if (m_chart->size() != QSizeF(size()))
+        m_chart->resize(QSizeF(size()));
+    // Lay the chart out now, so that its picture is complete at once (a grab
+    // or a print need not wait for the event loop). Nothing to do when the
+    // drawing changed no text, count or range.
+    m_chart->layout()->activate();
+    if (m_chart->legend()->isVisible())
+        m_chart->legend()->layout()->activate();
 }
 
 void Graph::fitTexts() {
@@ -150,20 +164,28 @@ void Graph::fitTexts() {
         const QString e = QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(room, 0));
         return e == QStringLiteral("\u2026") ? QString() : e;
     };
+    // Each change below lays the chart out again at its next activation, so
+    // only what differs from the chart's own is written.
+    auto setTitle = [](QAbstractAxis* axis, const QString& text) {
+        if (axis->titleText() != text)
+            axis->setTitleText(text);
+        if (axis->isTitleVisible() == text.isEmpty())
+            axis->setTitleVisible(!text.isEmpty());
+    };
     // Texts are shortened here, cheaply, to the room they have, so that the
     // chart's own layout never has to search for a length that fits.
     // The rooms allow for the margins, the axis labels and the titles.
-    m_chart->setTitle(rich(fit(m_chart->titleFont(), m.graphTitle(), w - 24)));
-    m_axisX->setTitleText(rich(fit(m_axisX->titleFont(), m.bottomTitle(), w - 80)));
-    m_axisX->setTitleVisible(!m.bottomTitle().isEmpty());
-    m_axisY->setTitleText(rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
-    m_axisY->setTitleVisible(!m.leftTitle().isEmpty());
+    const QString title = rich(fit(m_chart->titleFont(), m.graphTitle(), w - 24));
+    if (m_chart->title() != title)
+        m_chart->setTitle(title);
+    setTitle(m_axisX, rich(fit(m_axisX->titleFont(), m.bottomTitle(), w - 80)));
+    setTitle(m_axisY, rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
 
     // The legend only where there is room for it beside the plot.
     bool anyLegend = false;
     for (int s = 1; s <= m.numSets(); ++s) anyLegend = anyLegend || !m.legend(s).isEmpty();
     const bool legend = anyLegend && w >= kLegendMinWidth && h >= kLegendMinHeight;
-    m_chart->legend()->setVisible(legend);
+    showLegend(legend);
 
     // Points stand at 0 .. n-1, each labelled at its own place.
     const int points = m.numPoints();
@@ -178,8 +200,7 @@ void Graph::fitTexts() {
     const int slot = plot / (points + 1) - 4;
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
-    for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
-    m_axisX->setStartValue(-0.5);
+    std::vector<std::pair<QString, int>> categories;
     QSet<QString> used;
     for (int p = 1; p <= points; ++p) {
         const QString text = rich(fit(m_axisX->labelsFont(), m.label(p), slot));
@@ -187,15 +208,30 @@ void Graph::fitTexts() {
             continue;
         const bool seen = used.contains(text);
         used.insert(text);
-        m_axisX->append(seen ? uniqueLabel(text, p) : text, p - 1);
+        categories.emplace_back(seen ? uniqueLabel(text, p) : text, p - 1);
+    }
+    if (categories != m_categories) {
+        for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
+        m_axisX->setStartValue(-0.5);
+        for (const auto& [label, at] : categories) m_axisX->append(label, at);
+        m_categories = std::move(categories);
     }
     m_axisX->setRange(-0.5, points - 0.5);
+}
 
-    // Lay the chart out now, so that its picture is complete at once (a grab
-    // or a print need not wait for the event loop).
-    if (legend)
-        m_chart->legend()->layout()->activate();
-    m_chart->layout()->activate();
+void Graph::showLegend(bool shown) {
+    // A hidden legend is also detached: while attached, every new legend text
+    // lays the whole chart out again, though nothing of it shows.
+    QLegend* legend = m_chart->legend();
+    if (legend->isVisible() == shown && legend->isAttachedToChart() == shown)
+        return;
+    if (shown) {
+        legend->attachToChart();
+        legend->show();
+    } else {
+        legend->hide();
+        legend->detachFromChart();
+    }
 }
 
 void Graph::placeYAxis(const YAxisScale& scale) {
@@ -260,7 +296,7 @@ void Graph::renderXY(const ChartModel& m) {
                 pts.append(QPointF(p - 1, *v));
         s->replace(pts);
         s->setName(rich(m.legend(set)));
-        if (set - 1 < markers.size())
+        if (set - 1 < markers.size() && markers[set - 1]->isVisible() == m.legend(set).isEmpty())
             markers[set - 1]->setVisible(!m.legend(set).isEmpty());
     }
 }
@@ -305,9 +341,13 @@ void Graph::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!m_view)
         return;
-    m_view->setGeometry(rect());
+    // The texts first, so that a shown view, which sizes its chart at once,
+    // lays the chart out once.
     if (!isBlank())
         fitTexts();
+    m_view->setGeometry(rect());
+    if (!isBlank())
+        layOut();
 }
 
 void Graph::mouseReleaseEvent(QMouseEvent* e) {

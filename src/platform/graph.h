@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QAbstractSeries;
@@ -82,6 +83,8 @@ private:
     void renderBars(const ChartModel& m);
     void placeYAxis(const YAxisScale& scale);
     void fitTexts();
+    void layOut();
+    void showLegend(bool shown);
     void dropSeries();
 
     ChartModel m_model;
@@ -92,6 +95,8 @@ private:
     QValueAxis* m_axisY = nullptr;
     std::vector<QAbstractSeries*> m_series;
     int m_seriesKind = -1;
+    // The x-axis categories as written: label and point.
+    std::vector<std::pair<QString, int>> m_categories;
 };
 
 }  // namespace vs
