@@ -7,6 +7,8 @@
 #include <QAbstractSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
@@ -373,6 +375,57 @@ TEST(GraphView, YAxisShowsTheScaleOfTheStepRule) {
             }
         }
     }
+}
+
+// Texts from data are plain text: markup characters read back as written
+// and show as themselves, never as markup.
+TEST(GraphView, MarkupCharactersInTextsShowAsThemselves) {
+    const QString texts[] = {"<b>x</b>", "a & b", "<img src=x>"};
+    // What the chart's rich-text items are given for each.
+    const QString escaped[] = {"&lt;b&gt;x&lt;/b&gt;", "a &amp; b", "&lt;img src=x&gt;"};
+    Graph g;
+    g.resize(600, 400);  // room for the legend and for every text whole
+    g.setGraphTitle(texts[0]);
+    g.setBottomTitle(texts[1]);
+    g.setLeftTitle(texts[2]);
+    g.setNumSets(3);
+    g.setNumPoints(3);
+    for (int i = 0; i < 3; ++i) {
+        g.setThisSet(i + 1);
+        g.setLegendText(texts[i]);
+        g.setThisPoint(i + 1);
+        g.setLabelText(texts[i]);
+        g.setGraphData(i + 1.5);
+    }
+    EXPECT_EQ(g.model().graphTitle(), texts[0]);
+    EXPECT_EQ(g.model().bottomTitle(), texts[1]);
+    EXPECT_EQ(g.model().leftTitle(), texts[2]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.model().legend(i + 1), texts[i]);
+        EXPECT_EQ(g.model().label(i + 1), texts[i]);
+    }
+
+    g.setDrawMode(2);
+    EXPECT_EQ(g.chart()->title(), escaped[0]);
+    EXPECT_EQ(g.chart()->axes(Qt::Horizontal).value(0)->titleText(), escaped[1]);
+    EXPECT_EQ(g.chart()->axes(Qt::Vertical).value(0)->titleText(), escaped[2]);
+    auto* x = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categoriesLabels(), QStringList(std::begin(escaped), std::end(escaped)));
+    const auto series = g.chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(series[i]->name(), escaped[i]);
+
+    // The picture: each text shows three times as itself (a title, a legend
+    // entry, a point label), and nothing shows what its markup would make.
+    EXPECT_FALSE(g.grab().toImage().isNull());
+    QStringList shown;
+    for (QGraphicsItem* item : g.chart()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            shown << t->toPlainText();
+    for (const QString& text : texts) EXPECT_EQ(shown.count(text), 3) << text.toStdString();
+    EXPECT_FALSE(shown.contains("x"));
+    EXPECT_FALSE(shown.contains(QString(QChar::ObjectReplacementCharacter)));
 }
 
 TEST(GraphView, ClickAndDoubleClickAreSignals) {
