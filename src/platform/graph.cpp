@@ -107,6 +107,7 @@ void Graph::ensureChart() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setGeometry(rect());
+    m_view->viewport()->installEventFilter(this);
 }
 
 void Graph::dropSeries() {
@@ -136,12 +137,24 @@ void Graph::render() {
         renderXY(m);
     placeYAxis(YAxisScale::compute(m, height()));
     fitTexts();
-    layOut();
+    requestLayout();
     m_view->show();
     update();
 }
 
-void Graph::layOut() {
+void Graph::requestLayout() {
+    // A chart out of sight is laid out when it comes into sight or when its
+    // picture is taken (a grab or a print), not at each drawing: a hidden
+    // page drawn again and again lays its charts out once.
+    m_layoutPending = true;
+    if (isVisible())
+        layOutPending();
+}
+
+void Graph::layOutPending() {
+    if (!m_layoutPending || isBlank())
+        return;
+    m_layoutPending = false;
     // Everything is in before the chart gets its size: until then no change
     // lays anything out, so a first drawing lays the chart out once. The view
     // sizes its chart only when it gets shown; a chart drawn on a hidden page
@@ -160,8 +173,8 @@ void Graph::fitTexts() {
     const ChartModel& m = m_shown;
     const int w = width();
     const int h = height();
-    auto fit = [](const QFont& font, const QString& text, int room) {
-        const QString e = QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(room, 0));
+    auto fit = [](const QFontMetrics& metrics, const QString& text, int room) {
+        const QString e = metrics.elidedText(text, Qt::ElideRight, std::max(room, 0));
         return e == QStringLiteral("\u2026") ? QString() : e;
     };
     // Each change below lays the chart out again at its next activation, so
@@ -175,11 +188,11 @@ void Graph::fitTexts() {
     // Texts are shortened here, cheaply, to the room they have, so that the
     // chart's own layout never has to search for a length that fits.
     // The rooms allow for the margins, the axis labels and the titles.
-    const QString title = rich(fit(m_chart->titleFont(), m.graphTitle(), w - 24));
+    const QString title = rich(fit(QFontMetrics(m_chart->titleFont()), m.graphTitle(), w - 24));
     if (m_chart->title() != title)
         m_chart->setTitle(title);
-    setTitle(m_axisX, rich(fit(m_axisX->titleFont(), m.bottomTitle(), w - 80)));
-    setTitle(m_axisY, rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
+    setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(), w - 80)));
+    setTitle(m_axisY, rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), h - 70)));
 
     // The legend only where there is room for it beside the plot.
     bool anyLegend = false;
@@ -202,8 +215,9 @@ void Graph::fitTexts() {
     // the point); texts met before are kept apart by their point.
     std::vector<std::pair<QString, int>> categories;
     QSet<QString> used;
+    const QFontMetrics labelMetrics(m_axisX->labelsFont());
     for (int p = 1; p <= points; ++p) {
-        const QString text = rich(fit(m_axisX->labelsFont(), m.label(p), slot));
+        const QString text = rich(fit(labelMetrics, m.label(p), slot));
         if (text.isEmpty())
             continue;
         const bool seen = used.contains(text);
@@ -347,7 +361,19 @@ void Graph::resizeEvent(QResizeEvent* e) {
         fitTexts();
     m_view->setGeometry(rect());
     if (!isBlank())
-        layOut();
+        requestLayout();
+}
+
+void Graph::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    layOutPending();
+}
+
+bool Graph::eventFilter(QObject* watched, QEvent* e) {
+    // The scene is painted by the view: lay the chart out first.
+    if (e->type() == QEvent::Paint && m_view && watched == m_view->viewport())
+        layOutPending();
+    return QWidget::eventFilter(watched, e);
 }
 
 void Graph::mouseReleaseEvent(QMouseEvent* e) {

@@ -73,6 +73,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -83,7 +85,8 @@ private:
     void renderBars(const ChartModel& m);
     void placeYAxis(const YAxisScale& scale);
     void fitTexts();
-    void layOut();
+    void requestLayout();
+    void layOutPending();
     void showLegend(bool shown);
     void dropSeries();
 
@@ -95,6 +98,7 @@ private:
     QValueAxis* m_axisY = nullptr;
     std::vector<QAbstractSeries*> m_series;
     int m_seriesKind = -1;
+    bool m_layoutPending = false;
     // The x-axis categories as written: label and point.
     std::vector<std::pair<QString, int>> m_categories;
 };

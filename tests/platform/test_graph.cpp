@@ -428,6 +428,52 @@ TEST(GraphView, MarkupCharactersInTextsShowAsThemselves) {
     EXPECT_FALSE(shown.contains(QString(QChar::ObjectReplacementCharacter)));
 }
 
+// A chart out of sight lays itself out when it is seen or its picture is
+// taken: whichever drawings came before, it shows the last one, exactly as
+// a chart given only that drawing.
+TEST(GraphView, AChartDrawnOutOfSightShowsItsLastDrawing) {
+    auto draw = [](Graph* g, int seed, int points) {
+        g->setDataReset(9);
+        g->setGraphTitle(QString("Chart %1").arg(seed));
+        g->setNumSets(2);
+        g->setNumPoints(points);
+        for (int p = 1; p <= points; ++p) {
+            g->setThisPoint(p);
+            g->setLabelText(QString("P%1").arg(p + seed));
+            for (int s = 1; s <= 2; ++s) {
+                g->setThisSet(s);
+                g->setLegendText(QString::number(seed * 10 + s));
+                g->setGraphData(seed + s * p);
+            }
+        }
+        g->setDrawMode(2);
+    };
+    auto pictureOf = [](QWidget* w) { return w->grab().toImage(); };
+    QWidget page;
+    page.resize(420, 260);
+    auto* g = new Graph(&page);
+    g->setGeometry(0, 0, 420, 260);
+    Graph only;
+    only.resize(420, 260);
+
+    draw(g, 1, 8);
+    draw(g, 2, 5);  // same size, new texts: nothing but the picture lays it out
+    draw(&only, 2, 5);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
+
+    draw(g, 3, 3);
+    page.show();
+    QApplication::processEvents();
+    draw(&only, 3, 3);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
+
+    g->hide();  // a chart hidden on a shown page, drawn, shown again
+    draw(g, 4, 6);
+    g->show();
+    draw(&only, 4, 6);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
+}
+
 TEST(GraphView, ClickAndDoubleClickAreSignals) {
     QWidget window;
     auto* g = new Graph(&window);
