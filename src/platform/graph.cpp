@@ -148,22 +148,21 @@ void Graph::requestLayout() {
     // page drawn again and again lays its charts out once.
     m_layoutPending = true;
     if (isVisible())
-        layOutPending();
+        layOutIfPending();
 }
 
-void Graph::layOutPending() {
+void Graph::layOutIfPending() {
     if (!m_layoutPending || isBlank())
         return;
     m_layoutPending = false;
-    // Everything is in before the chart gets its size: until then no change
-    // lays anything out, so a first drawing lays the chart out once. The view
-    // sizes its chart only when it gets shown; a chart drawn on a hidden page
-    // is laid out at its real size all the same.
+    // The chart gets its size after everything is in: until then no change
+    // lays anything out, so a first drawing lays the chart out once, at the
+    // control's size (the view sizes its chart only when it is shown).
     if (m_chart->size() != QSizeF(size()))
         m_chart->resize(QSizeF(size()));
-    // Lay the chart out now, so that its picture is complete at once (a grab
-    // or a print need not wait for the event loop). Nothing to do when the
-    // drawing changed no text, count or range.
+    // Laid out here rather than by the event loop, so that a grab or a print
+    // shows the whole picture at once. Nothing to do when the drawing changed
+    // no text, count or range.
     m_chart->layout()->activate();
     if (m_chart->legend()->isVisible())
         m_chart->legend()->layout()->activate();
@@ -366,13 +365,14 @@ void Graph::resizeEvent(QResizeEvent* e) {
 
 void Graph::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    layOutPending();
+    // Laid out before its first painting rather than during it.
+    layOutIfPending();
 }
 
 bool Graph::eventFilter(QObject* watched, QEvent* e) {
     // The scene is painted by the view: lay the chart out first.
     if (e->type() == QEvent::Paint && m_view && watched == m_view->viewport())
-        layOutPending();
+        layOutIfPending();
     return QWidget::eventFilter(watched, e);
 }
 

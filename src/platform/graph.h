@@ -59,6 +59,8 @@ public:
     // True while the chart shows nothing (draw mode 1).
     bool isBlank() const { return m_model.drawMode() == ChartModel::kClear; }
     // The Qt chart that shows the last drawing; nullptr before the first.
+    // Out of sight, it is laid out (its texts and lines placed) only when it
+    // comes into sight or its picture is taken.
     QChart* chart() const { return m_chart; }
 
     // Below this size (pixels) a chart shows no legend: there is no room.
@@ -86,7 +88,7 @@ private:
     void placeYAxis(const YAxisScale& scale);
     void fitTexts();
     void requestLayout();
-    void layOutPending();
+    void layOutIfPending();
     void showLegend(bool shown);
     void dropSeries();
 
