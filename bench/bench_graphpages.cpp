@@ -71,7 +71,8 @@ void BM_Redraw27Charts(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Fresh pages: the first drawing of each chart adds its series.
+// Fresh pages, hidden as the analyses find them: the first drawing of each
+// chart adds its series. Their layout waits until a page is seen.
 void BM_FirstDraw27Charts(benchmark::State& state) {
     int seed = 0;
     for (auto _ : state) {
@@ -84,6 +85,22 @@ void BM_FirstDraw27Charts(benchmark::State& state) {
     destroyPages();
 }
 BENCHMARK(BM_FirstDraw27Charts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Fresh pages drawn and then painted: a first drawing until it is seen,
+// the layout of every chart included.
+void BM_FirstDraw27ChartsAndPaintPages(benchmark::State& state) {
+    int seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vs::WindowRegistry::destroyAll();
+        pages();
+        state.ResumeTiming();
+        drawAll(seed++);
+        for (vs::GraphPage* page : pages()) benchmark::DoNotOptimize(page->grab());
+    }
+    vs::WindowRegistry::destroyAll();
+}
+BENCHMARK(BM_FirstDraw27ChartsAndPaintPages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Making the three pages, whose 27 charts build their Qt charts with them.
 void BM_CreateThreePages(benchmark::State& state) {

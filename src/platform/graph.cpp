@@ -1,6 +1,7 @@
 #include "platform/graph.h"
 
 #include "platform/fonts.h"
+#include "platform/yaxisscale.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -84,6 +85,9 @@ void Graph::ensureChart() {
     m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->legend()->setFont(chartFont(6.5));
     m_chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
+    // Hidden until a drawing has room for it: hiding a legend full of
+    // markers lays them all out once more.
+    showLegend(false);
 
     m_axisX = new QCategoryAxis;
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -103,6 +107,7 @@ void Graph::ensureChart() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setGeometry(rect());
+    m_view->viewport()->installEventFilter(this);
 }
 
 void Graph::dropSeries() {
@@ -130,39 +135,69 @@ void Graph::render() {
         renderBars(m);
     else
         renderXY(m);
-    placeYAxis(m.yRange());
-    // The view sizes its chart only when it gets shown; a chart drawn on a
-    // hidden page is laid out at its real size all the same. Sized after the
-    // series are in: until then each change would lay out a sized chart.
-    if (m_chart->size() != QSizeF(size()))
-        m_chart->resize(QSizeF(size()));
+    placeYAxis(YAxisScale::compute(m, height()));
     fitTexts();
+    requestLayout();
     m_view->show();
     update();
+}
+
+void Graph::requestLayout() {
+    // A chart out of sight is laid out when it comes into sight or when its
+    // picture is taken (a grab or a print), not at each drawing: a hidden
+    // page drawn again and again lays its charts out once.
+    m_layoutPending = true;
+    if (isVisible())
+        layOutIfPending();
+}
+
+void Graph::layOutIfPending() {
+    if (!m_layoutPending || isBlank())
+        return;
+    m_layoutPending = false;
+    // The chart gets its size after everything is in: until then no change
+    // lays anything out, so a first drawing lays the chart out once, at the
+    // control's size (the view sizes its chart only when it is shown).
+    if (m_chart->size() != QSizeF(size()))
+        m_chart->resize(QSizeF(size()));
+    // Laid out here rather than by the event loop, so that a grab or a print
+    // shows the whole picture at once. Nothing to do when the drawing changed
+    // no text, count or range.
+    m_chart->layout()->activate();
+    if (m_chart->legend()->isVisible())
+        m_chart->legend()->layout()->activate();
 }
 
 void Graph::fitTexts() {
     const ChartModel& m = m_shown;
     const int w = width();
     const int h = height();
-    auto fit = [](const QFont& font, const QString& text, int room) {
-        const QString e = QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(room, 0));
+    auto fit = [](const QFontMetrics& metrics, const QString& text, int room) {
+        const QString e = metrics.elidedText(text, Qt::ElideRight, std::max(room, 0));
         return e == QStringLiteral("\u2026") ? QString() : e;
+    };
+    // Each change below lays the chart out again at its next activation, so
+    // only what differs from the chart's own is written.
+    auto setTitle = [](QAbstractAxis* axis, const QString& text) {
+        if (axis->titleText() != text)
+            axis->setTitleText(text);
+        if (axis->isTitleVisible() == text.isEmpty())
+            axis->setTitleVisible(!text.isEmpty());
     };
     // Texts are shortened here, cheaply, to the room they have, so that the
     // chart's own layout never has to search for a length that fits.
     // The rooms allow for the margins, the axis labels and the titles.
-    m_chart->setTitle(rich(fit(m_chart->titleFont(), m.graphTitle(), w - 24)));
-    m_axisX->setTitleText(rich(fit(m_axisX->titleFont(), m.bottomTitle(), w - 80)));
-    m_axisX->setTitleVisible(!m.bottomTitle().isEmpty());
-    m_axisY->setTitleText(rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
-    m_axisY->setTitleVisible(!m.leftTitle().isEmpty());
+    const QString title = rich(fit(QFontMetrics(m_chart->titleFont()), m.graphTitle(), w - 24));
+    if (m_chart->title() != title)
+        m_chart->setTitle(title);
+    setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(), w - 80)));
+    setTitle(m_axisY, rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), h - 70)));
 
     // The legend only where there is room for it beside the plot.
     bool anyLegend = false;
     for (int s = 1; s <= m.numSets(); ++s) anyLegend = anyLegend || !m.legend(s).isEmpty();
     const bool legend = anyLegend && w >= kLegendMinWidth && h >= kLegendMinHeight;
-    m_chart->legend()->setVisible(legend);
+    showLegend(legend);
 
     // Points stand at 0 .. n-1, each labelled at its own place.
     const int points = m.numPoints();
@@ -177,71 +212,52 @@ void Graph::fitTexts() {
     const int slot = plot / (points + 1) - 4;
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
-    for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
-    m_axisX->setStartValue(-0.5);
+    std::vector<std::pair<QString, int>> categories;
     QSet<QString> used;
+    const QFontMetrics labelMetrics(m_axisX->labelsFont());
     for (int p = 1; p <= points; ++p) {
-        const QString text = rich(fit(m_axisX->labelsFont(), m.label(p), slot));
+        const QString text = rich(fit(labelMetrics, m.label(p), slot));
         if (text.isEmpty())
             continue;
         const bool seen = used.contains(text);
         used.insert(text);
-        m_axisX->append(seen ? uniqueLabel(text, p) : text, p - 1);
+        categories.emplace_back(seen ? uniqueLabel(text, p) : text, p - 1);
+    }
+    if (categories != m_categories) {
+        for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
+        m_axisX->setStartValue(-0.5);
+        for (const auto& [label, at] : categories) m_axisX->append(label, at);
+        m_categories = std::move(categories);
     }
     m_axisX->setRange(-0.5, points - 0.5);
-
-    // Lay the chart out now, so that its picture is complete at once (a grab
-    // or a print need not wait for the event loop).
-    if (legend)
-        m_chart->legend()->layout()->activate();
-    m_chart->layout()->activate();
 }
 
-void Graph::placeYAxis(const ChartModel::Range& r) {
-    // Ticks at round steps, about one to every 28 pixels of height; an
-    // automatic range is widened to whole steps. No more labels than fit
-    // their height: the chart squeezes labels that do not fit, slowly, and
-    // then hides them anyway.
-    double lo = r.min;
-    double hi = r.max;
-    const int ticks = std::clamp((height() - 60) / 28, 2, 6);
-    const int room = std::max(2, (height() - 50) / 20);
-    const double raw = (hi - lo) / ticks;
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / mag;
-    double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
-    bool nice = std::isfinite(step) && step > 0;
-    auto widen = [&](double lo0, double hi0) {
-        lo = lo0;
-        hi = hi0;
-        if (!r.automatic)
-            return;
-        const double niceLo = std::floor(lo / step) * step;
-        const double niceHi = std::ceil(hi / step) * step;
-        if (std::isfinite(niceLo) && std::isfinite(niceHi) && niceLo < niceHi) {
-            lo = niceLo;
-            hi = niceHi;
-        }
-    };
-    auto labels = [&] { return std::floor((hi - std::ceil(lo / step) * step) / step) + 1; };
-    if (nice) {
-        widen(r.min, r.max);
-        for (int i = 0; i < 8 && labels() > room; ++i) {
-            step *= 2;
-            widen(r.min, r.max);
-        }
-        nice = std::isfinite(std::ceil(lo / step) * step) && labels() <= room;
+void Graph::showLegend(bool shown) {
+    // A hidden legend is also detached: while attached, every new legend text
+    // lays the whole chart out again, though nothing of it shows.
+    QLegend* legend = m_chart->legend();
+    if (legend->isVisible() == shown && legend->isAttachedToChart() == shown)
+        return;
+    if (shown) {
+        legend->attachToChart();
+        legend->show();
+    } else {
+        legend->hide();
+        legend->detachFromChart();
     }
+}
+
+void Graph::placeYAxis(const YAxisScale& scale) {
     // The ticks first: every change of the range lays the axis out at once.
-    if (nice) {
+    if (scale.roundSteps) {
         m_axisY->setTickType(QValueAxis::TicksDynamic);
-        m_axisY->setTickAnchor(std::ceil(lo / step) * step);
-        m_axisY->setTickInterval(step);
+        m_axisY->setTickAnchor(scale.anchor);
+        m_axisY->setTickInterval(scale.step);
     } else {
         m_axisY->setTickType(QValueAxis::TicksFixed);
-        m_axisY->setTickCount(std::min(room, 3));
+        m_axisY->setTickCount(scale.tickCount);
     }
-    m_axisY->setRange(lo, hi);
+    m_axisY->setRange(scale.min, scale.max);
 }
 
 void Graph::renderXY(const ChartModel& m) {
@@ -293,7 +309,7 @@ void Graph::renderXY(const ChartModel& m) {
                 pts.append(QPointF(p - 1, *v));
         s->replace(pts);
         s->setName(rich(m.legend(set)));
-        if (set - 1 < markers.size())
+        if (set - 1 < markers.size() && markers[set - 1]->isVisible() == m.legend(set).isEmpty())
             markers[set - 1]->setVisible(!m.legend(set).isEmpty());
     }
 }
@@ -338,9 +354,26 @@ void Graph::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!m_view)
         return;
-    m_view->setGeometry(rect());
+    // The texts first, so that a shown view, which sizes its chart at once,
+    // lays the chart out once.
     if (!isBlank())
         fitTexts();
+    m_view->setGeometry(rect());
+    if (!isBlank())
+        requestLayout();
+}
+
+void Graph::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Laid out before its first painting rather than during it.
+    layOutIfPending();
+}
+
+bool Graph::eventFilter(QObject* watched, QEvent* e) {
+    // The scene is painted by the view: lay the chart out first.
+    if (e->type() == QEvent::Paint && m_view && watched == m_view->viewport())
+        layOutIfPending();
+    return QWidget::eventFilter(watched, e);
 }
 
 void Graph::mouseReleaseEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QAbstractSeries;
@@ -13,6 +14,8 @@ class QChartView;
 class QValueAxis;
 
 namespace vs {
+
+struct YAxisScale;
 
 // The chart control of every chart in the program. Drawing routines write
 // its properties one at a time (see ChartModel); writing draw mode 2 draws
@@ -56,6 +59,8 @@ public:
     // True while the chart shows nothing (draw mode 1).
     bool isBlank() const { return m_model.drawMode() == ChartModel::kClear; }
     // The Qt chart that shows the last drawing; nullptr before the first.
+    // Out of sight, it is laid out (its texts and lines placed) only when it
+    // comes into sight or its picture is taken.
     QChart* chart() const { return m_chart; }
 
     // Below this size (pixels) a chart shows no legend: there is no room.
@@ -70,6 +75,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -78,8 +85,11 @@ private:
     void render();
     void renderXY(const ChartModel& m);
     void renderBars(const ChartModel& m);
-    void placeYAxis(const ChartModel::Range& r);
+    void placeYAxis(const YAxisScale& scale);
     void fitTexts();
+    void requestLayout();
+    void layOutIfPending();
+    void showLegend(bool shown);
     void dropSeries();
 
     ChartModel m_model;
@@ -90,6 +100,9 @@ private:
     QValueAxis* m_axisY = nullptr;
     std::vector<QAbstractSeries*> m_series;
     int m_seriesKind = -1;
+    bool m_layoutPending = false;
+    // The x-axis categories as written: label and point.
+    std::vector<std::pair<QString, int>> m_categories;
 };
 
 }  // namespace vs

@@ -1,11 +1,14 @@
 #include "platform/errors.h"
 #include "platform/graph.h"
 #include "platform/numbers.h"
+#include "platform/yaxisscale.h"
 #include "support/ui.h"
 
 #include <QAbstractSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
@@ -340,6 +343,135 @@ TEST(GraphView, OddRangesAndExtremeValuesDraw) {
             EXPECT_LT(y->min(), y->max());
         }
     }
+}
+
+// The axis shows the scale the step rule gives for the chart's height: round
+// steps where they fit, else evenly spread ticks.
+TEST(GraphView, YAxisShowsTheScaleOfTheStepRule) {
+    const double values[][2] = {{101, 204}, {-1.5e308, 1.5e308}};
+    for (const auto& v : values) {
+        for (int height : {136, 260}) {
+            Graph g;
+            g.resize(207, height);
+            g.setNumSets(1);
+            g.setNumPoints(2);
+            for (int p = 1; p <= 2; ++p) {
+                g.setThisPoint(p);
+                g.setGraphData(v[p - 1]);
+            }
+            g.setDrawMode(2);
+            const YAxisScale s = YAxisScale::compute(g.model(), height);
+            auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(y, nullptr);
+            EXPECT_DOUBLE_EQ(y->min(), s.min);
+            EXPECT_DOUBLE_EQ(y->max(), s.max);
+            if (s.roundSteps) {
+                EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);
+                EXPECT_DOUBLE_EQ(y->tickAnchor(), s.anchor);
+                EXPECT_DOUBLE_EQ(y->tickInterval(), s.step);
+            } else {
+                EXPECT_EQ(y->tickType(), QValueAxis::TicksFixed);
+                EXPECT_EQ(y->tickCount(), s.tickCount);
+            }
+        }
+    }
+}
+
+// Texts from data are plain text: markup characters read back as written
+// and show as themselves, never as markup.
+TEST(GraphView, MarkupCharactersInTextsShowAsThemselves) {
+    const QString texts[] = {"<b>x</b>", "a & b", "<img src=x>"};
+    // What the chart's rich-text items are given for each.
+    const QString escaped[] = {"&lt;b&gt;x&lt;/b&gt;", "a &amp; b", "&lt;img src=x&gt;"};
+    Graph g;
+    g.resize(600, 400);  // room for the legend and for every text whole
+    g.setGraphTitle(texts[0]);
+    g.setBottomTitle(texts[1]);
+    g.setLeftTitle(texts[2]);
+    g.setNumSets(3);
+    g.setNumPoints(3);
+    for (int i = 0; i < 3; ++i) {
+        g.setThisSet(i + 1);
+        g.setLegendText(texts[i]);
+        g.setThisPoint(i + 1);
+        g.setLabelText(texts[i]);
+        g.setGraphData(i + 1.5);
+    }
+    EXPECT_EQ(g.model().graphTitle(), texts[0]);
+    EXPECT_EQ(g.model().bottomTitle(), texts[1]);
+    EXPECT_EQ(g.model().leftTitle(), texts[2]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.model().legend(i + 1), texts[i]);
+        EXPECT_EQ(g.model().label(i + 1), texts[i]);
+    }
+
+    g.setDrawMode(2);
+    EXPECT_EQ(g.chart()->title(), escaped[0]);
+    EXPECT_EQ(g.chart()->axes(Qt::Horizontal).value(0)->titleText(), escaped[1]);
+    EXPECT_EQ(g.chart()->axes(Qt::Vertical).value(0)->titleText(), escaped[2]);
+    auto* x = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categoriesLabels(), QStringList(std::begin(escaped), std::end(escaped)));
+    const auto series = g.chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(series[i]->name(), escaped[i]);
+
+    // The picture: each text shows three times as itself (a title, a legend
+    // entry, a point label), and nothing shows what its markup would make.
+    EXPECT_FALSE(g.grab().toImage().isNull());
+    QStringList shown;
+    for (QGraphicsItem* item : g.chart()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            shown << t->toPlainText();
+    for (const QString& text : texts) EXPECT_EQ(shown.count(text), 3) << text.toStdString();
+    EXPECT_FALSE(shown.contains("x"));
+    EXPECT_FALSE(shown.contains(QString(QChar::ObjectReplacementCharacter)));
+}
+
+// A chart out of sight lays itself out when it is seen or its picture is
+// taken: whichever drawings came before, it shows the last one, exactly as
+// a chart given only that drawing.
+TEST(GraphView, AChartDrawnOutOfSightShowsItsLastDrawing) {
+    auto draw = [](Graph* g, int seed, int points) {
+        g->setDataReset(9);
+        g->setGraphTitle(QString("Chart %1").arg(seed));
+        g->setNumSets(2);
+        g->setNumPoints(points);
+        for (int p = 1; p <= points; ++p) {
+            g->setThisPoint(p);
+            g->setLabelText(QString("P%1").arg(p + seed));
+            for (int s = 1; s <= 2; ++s) {
+                g->setThisSet(s);
+                g->setLegendText(QString::number(seed * 10 + s));
+                g->setGraphData(seed + s * p);
+            }
+        }
+        g->setDrawMode(2);
+    };
+    auto pictureOf = [](QWidget* w) { return w->grab().toImage(); };
+    QWidget page;
+    page.resize(420, 260);
+    auto* g = new Graph(&page);
+    g->setGeometry(0, 0, 420, 260);
+    Graph only;
+    only.resize(420, 260);
+
+    draw(g, 1, 8);
+    draw(g, 2, 5);  // same size, new texts: nothing but the picture lays it out
+    draw(&only, 2, 5);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
+
+    draw(g, 3, 3);
+    page.show();
+    QApplication::processEvents();
+    draw(&only, 3, 3);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
+
+    g->hide();  // a chart hidden on a shown page, drawn, shown again
+    draw(g, 4, 6);
+    g->show();
+    draw(&only, 4, 6);
+    EXPECT_EQ(pictureOf(&page), pictureOf(&only));
 }
 
 TEST(GraphView, ClickAndDoubleClickAreSignals) {
