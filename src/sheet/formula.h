@@ -3,6 +3,7 @@
 #include "sheet/cellref.h"
 #include "sheet/value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ class CellSource {
 public:
     virtual ~CellSource() = default;
     virtual const Value& valueAt(CellRef c) = 0;
+    // The position (row by row, as Range::at counts) of the first cell of r
+    // at or after position `from` that holds something; r.count() when none
+    // does. Functions walk a range by it, so a range's cost follows what the
+    // sheet holds, not its size.
+    virtual int nextStored(const Range& r, int from) const = 0;
 };
 
 // The worksheet functions the sheet knows, names case-insensitive.
@@ -25,9 +31,14 @@ enum class Function : std::uint8_t { Linest, Forecast, Trend, Average };
 // tokens are ignored. An unknown name yields #NAME?; a formula that cannot be
 // read at all (or calls a function with too few or too many arguments)
 // yields #VALUE!, where the spreadsheet would refuse the entry with a message
-// that nobody here could answer.
+// that nobody here could answer. So does a formula past the spreadsheet's
+// limits: longer than kMaxFormulaLength characters (its sign not counted) or
+// nested deeper than kMaxNesting parentheses and function calls.
 class Formula {
 public:
+    static constexpr std::size_t kMaxFormulaLength = 8192;
+    static constexpr int kMaxNesting = 64;
+
     static Formula parse(std::string_view body);
 
     // The value the cell shows: a single value, the first element of an
@@ -50,20 +61,22 @@ private:
         Call,
         Fail
     };
+    // The nodes lie in postfix order, every operand before its operator, the
+    // arguments of a call in their order before it and the root last, so
+    // that evaluation is one pass over them with a stack of operands.
     struct Node {
         Op op = Op::Fail;
         Function fn = Function::Average;
         Error error = Error::Value;  // Op::Fail
+        bool numeric = false;        // an operand of an operator: read as one number
         double number = 0;
-        Range area;  // Ref uses area.first
-        int a = -1;  // unary operand, left operand, first argument
-        int b = -1;  // right operand, argument count
+        Range area;     // Ref uses area.first
+        int count = 0;  // Neg: minus signs, Call: arguments
     };
     friend class FormulaParser;
     friend class Evaluator;
 
     std::vector<Node> m_nodes;
-    std::vector<int> m_args;  // call arguments: node indexes, consecutive per call
     int m_root = -1;
     Error m_failure = Error::Value;
 };

@@ -5,19 +5,24 @@
 #include "sheet/value.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vs::sheet {
 
 // The cells of the one worksheet. A typed entry becomes a number, a text, a
 // formula or nothing; formulas are evaluated when a value is asked for, so
-// every answer reflects the sheet as it stands.
+// every answer reflects the sheet as it stands. A formula that refers to a
+// formula evaluates it first; past kMaxChain formulas waiting on each other
+// every one of them shows #VALUE!, so that a long chain of references ends
+// in a value instead of exhausting the stack.
 class Grid : public CellSource {
 public:
+    static constexpr std::size_t kMaxChain = 1024;
+
     enum class Content : std::uint8_t { Empty, Number, Text, Formula };
 
     // Stores a typed entry in c:
@@ -32,20 +37,24 @@ public:
     Content content(CellRef c) const;
     // The cell's value, formulas evaluated; a cell never written is empty.
     const Value& valueAt(CellRef c) override;
+    int nextStored(const Range& r, int from) const override;
     // What a request for the cell answers: its value as it shows.
     std::string display(CellRef c) { return valueAt(c).display(); }
 
 private:
     struct Cell {
+        CellRef at;
         Content content = Content::Empty;
         Value value;  // the constant, or the formula's last result
         std::shared_ptr<const Formula> formula;
         std::uint64_t evaluatedAt = 0;
         bool evaluating = false;
         bool circular = false;
+        bool tooDeep = false;  // waited on a chain longer than kMaxChain
     };
-
-    std::unordered_map<std::uint32_t, Cell> m_cells;
+    // By CellRef::key, which orders the cells row by row, so that the cells
+    // of a range are found without visiting its empty ones.
+    std::map<std::uint32_t, Cell> m_cells;
     std::vector<Cell*> m_evaluating;  // formulas being evaluated, outermost first
     std::uint64_t m_generation = 1;   // changes with every edit
 };
