@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # ./build.sh run   installs what is missing, builds and starts Valsorin
 # ./build.sh test  installs what is missing, builds and runs every test
+# ./build.sh deps  installs what is missing
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libgl-dev libxkbcommon-dev
   fonts-liberation fonts-dejavu-core
-  googletest libgtest-dev libgmock-dev libbenchmark-dev)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format-14)
 
 install_missing() {
   local missing=()
@@ -39,8 +41,11 @@ case "${1:-}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;
+  deps)
+    install_missing
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deps" >&2
     exit 2
     ;;
 esac

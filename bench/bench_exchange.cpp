@@ -1,6 +1,6 @@
 // One whole estimate exchange through the real valsorin-sheet: start, the
 // technical script, four cell reads, the close keys and the program's end.
-#include "technical/excelexchange.h"
+#include "exchange/excelexchange.h"
 
 #include "state/decval.h"
 

@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include "notation/grouping.h"
 #include "platform/errors.h"
 
 #include <charconv>
@@ -106,18 +107,14 @@ std::optional<double> tryStrictNumber(const QString& text) {
     int i = b;
     if (i < e && (text[i] == u'+' || text[i] == u'-'))
         lit.push_back(char(text[i++].unicode()));
-    bool digits = false;
-    // Integer part: grouping commas only between digits.
-    while (i < e) {
-        if (isDigit(text[i])) {
-            lit.push_back(char(text[i++].unicode()));
-            digits = true;
-        } else if (text[i] == u',' && digits && i + 1 < e && isDigit(text[i + 1])) {
-            ++i;
-        } else {
-            break;
-        }
-    }
+    // Integer part: digits and grouping commas, under the spreadsheet's rule.
+    std::string part;
+    for (; i < e && (isDigit(text[i]) || text[i] == u','); ++i)
+        part.push_back(char(text[i].unicode()));
+    const std::size_t signSize = lit.size();
+    if (!notation::appendGroupedDigits(part, lit))
+        return std::nullopt;
+    bool digits = lit.size() > signSize;
     if (i < e && text[i] == u'.') {
         lit.push_back('.');
         ++i;

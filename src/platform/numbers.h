@@ -16,7 +16,8 @@ namespace vs::num {
 double leadingNumber(const QString& text);
 
 // A text used as a whole number: surrounding blanks, "," grouping in the
-// integer part, "." point, optional exponent. Anything else fails.
+// integer part only between groups of three digits (the spreadsheet's rule,
+// notation/grouping.h), "." point, optional exponent. Anything else fails.
 std::optional<double> tryStrictNumber(const QString& text);
 // The same, throwing ConversionError for the handler's trap.
 double strictNumber(const QString& text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/cellref.h"
+#include "notation/cellref.h"
 #include "sheet/value.h"
 
 #include <cstddef>
@@ -9,6 +9,13 @@
 #include <vector>
 
 namespace vs::sheet {
+
+using notation::CellRef;
+using notation::itemText;
+using notation::kMaxCol;
+using notation::kMaxRow;
+using notation::parseItem;
+using notation::Range;
 
 // Where a formula finds the values of the cells it refers to.
 class CellSource {

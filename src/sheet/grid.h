@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sheet/cellref.h"
 #include "sheet/formula.h"
 #include "sheet/value.h"
 

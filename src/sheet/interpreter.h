@@ -1,7 +1,7 @@
 #pragma once
 
+#include "notation/keys.h"
 #include "sheet/grid.h"
-#include "sheet/keys.h"
 
 #include <bitset>
 #include <string>
@@ -9,6 +9,11 @@
 #include <vector>
 
 namespace vs::sheet {
+
+using notation::Key;
+using notation::literalKeys;
+using notation::parseKeys;
+using notation::Stroke;
 
 // Types keys into a grid as the spreadsheet's window answers them. The
 // cursor starts at A1 of the new workbook. Characters build the entry of the

@@ -1,5 +1,7 @@
 #include "sheet/value.h"
 
+#include "notation/grouping.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -128,30 +130,12 @@ std::optional<double> typedNumber(std::string_view entry) {
     if (i < e && (entry[i] == '+' || entry[i] == '-'))
         negative = entry[i++] == '-';
 
-    // Integer part; grouping commas need three digits after each of them and
-    // at most three before the first.
-    bool digits = false;
-    int run = 0;
-    bool grouped = false;
-    while (i < e) {
-        const char c = entry[i];
-        if (isDigit(c)) {
-            lit.push_back(c);
-            digits = true;
-            ++run;
-            ++i;
-        } else if (c == ',') {
-            if (!digits || run > 3 || (grouped && run != 3))
-                return std::nullopt;
-            grouped = true;
-            run = 0;
-            ++i;
-        } else {
-            break;
-        }
-    }
-    if (grouped && run != 3)
+    // Integer part: digits and grouping commas.
+    const std::size_t intStart = i;
+    while (i < e && (isDigit(entry[i]) || entry[i] == ',')) ++i;
+    if (!notation::appendGroupedDigits(entry.substr(intStart, i - intStart), lit))
         return std::nullopt;
+    bool digits = !lit.empty();
     if (i < e && entry[i] == '.') {
         lit.push_back('.');
         ++i;

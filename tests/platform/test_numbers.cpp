@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"abc", 0}, LeadingCase{"\t\n3", 3}, LeadingCase{"+4.25", 4.25},
                       LeadingCase{".5", 0.5}, LeadingCase{"1.2.3", 1.2}, LeadingCase{"1e400", 0},
                       LeadingCase{"1e-400", 0}, LeadingCase{"nan", 0}, LeadingCase{"0x10", 0},
-                      LeadingCase{"-", 0}, LeadingCase{"2E+3", 2000},
-                      LeadingCase{"1.2345", 1.2345}));
+                      LeadingCase{"-", 0}, LeadingCase{"2E+3", 2000}, LeadingCase{"1.2345", 1.2345},
+                      // A tab is a blank wherever it stands.
+                      LeadingCase{"1\t2.5", 12.5}, LeadingCase{"\t-\t1.5", -1.5},
+                      LeadingCase{"2e\t3", 2000}, LeadingCase{"2\t.\t5", 2.5}));
 
 struct StrictCase {
     const char* text;
@@ -63,16 +65,22 @@ TEST_P(StrictNumber, AcceptsOnlyWholeNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StrictNumber,
-    ::testing::Values(StrictCase{" 1,234.5 ", true, 1234.5}, StrictCase{"", false, 0},
-                      StrictCase{"1.2x", false, 0}, StrictCase{"50%", false, 0},
-                      StrictCase{"-0.5", true, -0.5}, StrictCase{"1,234,567", true, 1234567},
-                      StrictCase{",5", false, 0}, StrictCase{"1,", false, 0},
-                      StrictCase{"1e3", true, 1000}, StrictCase{"1e", false, 0},
-                      StrictCase{"1e400", false, 0}, StrictCase{"nan", false, 0},
-                      StrictCase{"inf", false, 0}, StrictCase{"0x10", false, 0},
-                      StrictCase{"   ", false, 0}, StrictCase{"5.", true, 5},
-                      StrictCase{".25", true, 0.25}, StrictCase{"1 2", false, 0},
-                      StrictCase{"+7", true, 7}, StrictCase{"12.5.1", false, 0}));
+    ::testing::Values(
+        StrictCase{" 1,234.5 ", true, 1234.5}, StrictCase{"", false, 0},
+        StrictCase{"1.2x", false, 0}, StrictCase{"50%", false, 0}, StrictCase{"-0.5", true, -0.5},
+        StrictCase{"1,234,567", true, 1234567}, StrictCase{",5", false, 0},
+        StrictCase{"1,", false, 0}, StrictCase{"1e3", true, 1000}, StrictCase{"1e", false, 0},
+        StrictCase{"1e400", false, 0}, StrictCase{"nan", false, 0}, StrictCase{"inf", false, 0},
+        StrictCase{"0x10", false, 0}, StrictCase{"   ", false, 0}, StrictCase{"5.", true, 5},
+        StrictCase{".25", true, 0.25}, StrictCase{"1 2", false, 0}, StrictCase{"+7", true, 7},
+        StrictCase{"12.5.1", false, 0}, StrictCase{"\t5\t", true, 5}, StrictCase{"1\t5", false, 0},
+        // A tiny number underflows to 0, which is no failure.
+        StrictCase{"1e-400", true, 0}, StrictCase{"-1e-400", true, 0},
+        // "," only between groups of three, as the spreadsheet reads it.
+        StrictCase{"1,234", true, 1234}, StrictCase{"12,345,678", true, 12345678},
+        StrictCase{"-1,234.5e1", true, -12345}, StrictCase{"1,6", false, 0},
+        StrictCase{"12,34", false, 0}, StrictCase{"1,2345", false, 0},
+        StrictCase{"1234,567", false, 0}, StrictCase{"1,234,56", false, 0}));
 
 TEST(WholeNumbers, RoundHalvesToEven) {
     EXPECT_EQ(toInt16(12.5), 12);
@@ -147,6 +155,9 @@ TEST(FormatText, NoNumberIsShownUnchanged) {
     EXPECT_EQ(formatText("1,234.567", "###,###,###.##"), "1,234.57");
     EXPECT_EQ(formatText(" 12 ", "###,###,###.##"), "12");
     EXPECT_EQ(formatText("1234.5", ""), "1234.5");
+    // A decimal comma is no grouping: the price box keeps what it holds.
+    EXPECT_EQ(formatText("1,2345", "###,###,###"), "1,2345");
+    EXPECT_EQ(formatText("1,6", "###,###,###.#"), "1,6");
 }
 
 TEST(PriceFormat, PatternPerDigitCount) {

@@ -2,7 +2,7 @@
 
 // The four sheet scripts of the analyses, built from box texts in the order
 // the windows build them: keys written as they stand, box texts as entries.
-#include "sheet/keys.h"
+#include "notation/keys.h"
 
 #include <string>
 #include <vector>
@@ -54,7 +54,7 @@ private:
 // The key string of a script: box texts escaped as the exchange escapes them.
 inline std::string keyString(const Script& s) {
     std::string out;
-    for (const auto& p : s) out += p.box ? sheet::literalKeys(p.text).value() : p.text;
+    for (const auto& p : s) out += p.box ? notation::literalKeys(p.text).value() : p.text;
     return out;
 }
 

@@ -134,14 +134,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Average, Formulas,
-    ::testing::Values(FormulaCase{"mean", LINE, "@Average(B1:B3)", "40"},
-                      FormulaCase{"texts and empty cells ignored", "B1=1;B2=x;B3=2",
-                                  "@Average(B1:B4)", "1.5"},
-                      FormulaCase{"no numbers", "B1=x;B2='1", "@Average(B1:B3)", "#DIV/0!"},
-                      FormulaCase{"values and ranges", LINE, "@Average(B1:B3,10)", "32.5"},
-                      FormulaCase{"error passes on", LINE ";B2=@1/0", "@Average(B1:B3)", "#DIV/0!"},
-                      FormulaCase{"four-decimal prices", "C1=1.2345;C2=1.2350;C3=1.2361",
-                                  "@Average(C1:C3)", "1.2352"}));
+    ::testing::Values(
+        FormulaCase{"mean", LINE, "@Average(B1:B3)", "40"},
+        FormulaCase{"texts and empty cells ignored", "B1=1;B2=x;B3=2", "@Average(B1:B4)", "1.5"},
+        FormulaCase{"no numbers", "B1=x;B2='1", "@Average(B1:B3)", "#DIV/0!"},
+        FormulaCase{"values and ranges", LINE, "@Average(B1:B3,10)", "32.5"},
+        FormulaCase{"error passes on", LINE ";B2=@1/0", "@Average(B1:B3)", "#DIV/0!"},
+        FormulaCase{"four-decimal prices", "C1=1.2345;C2=1.2350;C3=1.2361", "@Average(C1:C3)",
+                    "1.2352"},
+        // An omitted argument is a 0 that counts: 120/4, 4/2, 0/2.
+        FormulaCase{"omitted argument counts 0", LINE, "@Average(B1:B3,)", "30"},
+        FormulaCase{"omitted first argument", "", "@Average(,4)", "2"},
+        FormulaCase{"only omitted arguments", "", "@Average(,)", "0"},
+        // A text in a reference is passed over even when it reads as a
+        // number; one given through an operator is that number; a bare
+        // word is a name the sheet does not know.
+        FormulaCase{"text in a single cell passed over", "B1=4;B2='5", "@Average(B1,B2)", "4"},
+        FormulaCase{"text only in a single cell", "B2=x", "@Average(B2)", "#DIV/0!"},
+        FormulaCase{"number text given through an operator", "B1=4;B2='5", "@Average(B1,B2*1)",
+                    "4.5"},
+        FormulaCase{"other text given through an operator", "B1=4;B2=x", "@Average(B1,B2*1)",
+                    "#VALUE!"},
+        FormulaCase{"bare word", "B1=4", "@Average(B1,abc)", "#NAME?"}));
+
+// x far from the origin with a small spread: 1E+15 plus 1/8, 2/8 and 3/8
+// (each exact in binary; a plain sum of them is not), y the four-decimal
+// prices. Mean x 1E+15 + 1/4, slope 0.0008 per 1/8, so at 1E+15 + 1/2 the
+// line is 1.2352 + 0.0064*(1/4) = 1.2368. Only a mean corrected for the sum's
+// rounding and a line taken about the means keep these digits.
+#define FAR                                                                   \
+    "A1=1000000000000000.125;A2=1000000000000000.25;A3=1000000000000000.375;" \
+    "A4=1000000000000000.5;B1=1.2345;B2=1.2350;B3=1.2361"
+
+INSTANTIATE_TEST_SUITE_P(
+    FarFromTheOrigin, Formulas,
+    ::testing::Values(FormulaCase{"forecast", FAR, "@Forecast(A4,B1:B3,A1:A3)", "1.2368"},
+                      FormulaCase{"trend", FAR, "@Trend(B1:B3,A1:A3,A4)", "1.2368"},
+                      FormulaCase{"trend at the mean", FAR ";A5=@Average(A1:A3)",
+                                  "@Trend(B1:B3,A1:A3,A5)", "1.2352"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Language, Formulas,

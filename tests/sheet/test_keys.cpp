@@ -1,6 +1,6 @@
 // The key notation and the window that answers it.
+#include "notation/keys.h"
 #include "sheet/interpreter.h"
-#include "sheet/keys.h"
 
 #include <gtest/gtest.h>
 

@@ -58,11 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{" 12 ", 12}, TypedCase{"1,234.5", 1234.5},
                       TypedCase{"12,345,678", 12345678}, TypedCase{".5", 0.5}, TypedCase{"5.", 5},
                       TypedCase{"-.25", -0.25}, TypedCase{"1.5e3", 1500}, TypedCase{"1E-3", 0.001},
-                      TypedCase{"2.e+2", 200}, TypedCase{"1e-400", 0},
+                      TypedCase{"2.e+2", 200}, TypedCase{"1e-400", 0}, TypedCase{"1,234", 1234},
                       // Not numbers: texts.
                       TypedCase{"", std::nullopt}, TypedCase{" ", std::nullopt},
                       TypedCase{".", std::nullopt}, TypedCase{"-", std::nullopt},
                       TypedCase{"1.2x", std::nullopt}, TypedCase{"12,34", std::nullopt},
+                      TypedCase{"1,6", std::nullopt}, TypedCase{"1,2345", std::nullopt},
                       TypedCase{"1234,567", std::nullopt}, TypedCase{",123", std::nullopt},
                       TypedCase{"1,234,56", std::nullopt}, TypedCase{"1.234,5", std::nullopt},
                       TypedCase{"1e", std::nullopt}, TypedCase{"e5", std::nullopt},

@@ -1,6 +1,6 @@
 // The estimate exchange against the real spreadsheet program and against
 // fake ones that die, hang or answer nonsense.
-#include "technical/excelexchange.h"
+#include "exchange/excelexchange.h"
 
 #include "platform/errors.h"
 #include "platform/maskedit.h"

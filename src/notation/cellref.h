@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vs::sheet {
+namespace vs::notation {
 
 // The sheet's size: rows 1 to 65536, columns 1 (A) to 256 (IV).
 constexpr int kMaxRow = 65536;
@@ -38,4 +38,4 @@ struct Range {
 std::optional<CellRef> parseItem(std::string_view item);
 std::string itemText(CellRef c);
 
-}  // namespace vs::sheet
+}  // namespace vs::notation

@@ -1,11 +1,11 @@
-#include "technical/excelexchange.h"
+#include "exchange/excelexchange.h"
 
+#include "notation/cellref.h"
+#include "notation/keys.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/maskedit.h"
 #include "platform/pointer.h"
-#include "sheet/cellref.h"
-#include "sheet/keys.h"
 #include "state/decval.h"
 
 #include <QDeadlineTimer>
@@ -46,7 +46,7 @@ public:
     void keys(const QString& keys) { send("keys " + keys.toUtf8() + '\n'); }
 
     QString request(const QString& item) {
-        if (!sheet::parseItem(item.toStdString()))
+        if (!notation::parseItem(item.toStdString()))
             throw ExchangeFailure{};
         // Anything waiting before the request was never asked for.
         if (m_process.bytesAvailable() > 0 || m_process.waitForReadyRead(0))
@@ -143,14 +143,14 @@ ExcelExchange::Outcome failed(ExcelExchange::Outcome outcome, const ExcelExchang
 }  // namespace
 
 SheetScript& SheetScript::keys(const QString& notation) {
-    if (!sheet::parseKeys(notation.toStdString()))
+    if (!notation::parseKeys(notation.toStdString()))
         m_ok = false;
     m_text += notation;
     return *this;
 }
 
 SheetScript& SheetScript::entry(const QString& boxText) {
-    const auto typed = sheet::literalKeys(boxText.toStdString());
+    const auto typed = notation::literalKeys(boxText.toStdString());
     if (!typed) {
         m_ok = false;
         return *this;

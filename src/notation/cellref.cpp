@@ -1,6 +1,6 @@
-#include "sheet/cellref.h"
+#include "notation/cellref.h"
 
-namespace vs::sheet {
+namespace vs::notation {
 namespace {
 // Digits up to a limit; false for none or too many.
 bool readNumber(std::string_view s, std::size_t& i, int limit, int& out) {
@@ -39,4 +39,4 @@ std::string itemText(CellRef c) {
     return "R" + std::to_string(c.row) + "C" + std::to_string(c.col);
 }
 
-}  // namespace vs::sheet
+}  // namespace vs::notation

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vs::sheet {
+namespace vs::notation {
 
 // The keys the notation can name. Char is a character typed as itself.
 enum class Key : std::uint8_t {
@@ -74,4 +74,4 @@ std::optional<std::vector<Stroke>> parseKeys(std::string_view keys, std::string*
 // control character, which no key types into a cell.
 std::optional<std::string> literalKeys(std::string_view text);
 
-}  // namespace vs::sheet
+}  // namespace vs::notation

@@ -1,9 +1,9 @@
-#include "sheet/keys.h"
+#include "notation/keys.h"
 
 #include <array>
 #include <cctype>
 
-namespace vs::sheet {
+namespace vs::notation {
 namespace {
 
 constexpr std::uint32_t kMaxRepeat = 65535;
@@ -277,4 +277,4 @@ std::optional<std::string> literalKeys(std::string_view text) {
     return out;
 }
 
-}  // namespace vs::sheet
+}  // namespace vs::notation
