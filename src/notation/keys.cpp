@@ -108,10 +108,6 @@ bool nameStroke(std::string_view name, Stroke& s) {
     return false;
 }
 
-bool isModifier(char c) {
-    return c == '+' || c == '^' || c == '%';
-}
-
 // A modifier run is read in a loop and a group holds no group, so the
 // parser's depth is fixed whatever the string.
 class Parser {
@@ -144,21 +140,48 @@ private:
     }
 
     // One key, or a group after modifiers, with the modifiers held for it.
+    // A run of modifiers is read in a loop, each adding its own.
     bool item(bool shift, bool ctrl, bool alt, bool inGroup) {
-        bool modified = false;
-        for (; m_i < m_s.size() && isModifier(m_s[m_i]); ++m_i) {
-            shift |= m_s[m_i] == '+';
-            ctrl |= m_s[m_i] == '^';
-            alt |= m_s[m_i] == '%';
-            modified = true;
+        for (;;) {
+            const char c = m_s[m_i];
+            switch (c) {
+                case '+':
+                case '^':
+                case '%':
+                    ++m_i;
+                    shift |= c == '+';
+                    ctrl |= c == '^';
+                    alt |= c == '%';
+                    if (m_i >= m_s.size() || m_s[m_i] == ')')
+                        return fail("a modifier with no key");
+                    if (m_s[m_i] == '(')
+                        return group(shift, ctrl, alt, inGroup);
+                    continue;
+                case '(':
+                    return fail("a parenthesis outside a modifier group");
+                case ')':
+                    return fail("a stray closing parenthesis");
+                case '}':
+                    return fail("a stray closing brace");
+                case '{':
+                    return braced(shift, ctrl, alt);
+                case '~': {
+                    ++m_i;
+                    Stroke s;
+                    s.key = Key::Enter;
+                    return push(s, shift, ctrl, alt);
+                }
+                default: {
+                    if (isControl(static_cast<unsigned char>(c)))
+                        return fail("a control character");
+                    const std::size_t n = charLength(m_s, m_i);
+                    Stroke s;
+                    s.setChar(m_s.substr(m_i, n));
+                    m_i += n;
+                    return push(s, shift, ctrl, alt);
+                }
+            }
         }
-        if (modified) {
-            if (m_i >= m_s.size() || m_s[m_i] == ')')
-                return fail("a modifier with no key");
-            if (m_s[m_i] == '(')
-                return group(shift, ctrl, alt, inGroup);
-        }
-        return key(shift, ctrl, alt);
     }
 
     bool group(bool shift, bool ctrl, bool alt, bool inGroup) {
@@ -175,35 +198,6 @@ private:
             return fail("an unclosed group");
         ++m_i;
         return true;
-    }
-
-    bool key(bool shift, bool ctrl, bool alt) {
-        const char c = m_s[m_i];
-        switch (c) {
-            case '(':
-                return fail("a parenthesis outside a modifier group");
-            case ')':
-                return fail("a stray closing parenthesis");
-            case '}':
-                return fail("a stray closing brace");
-            case '{':
-                return braced(shift, ctrl, alt);
-            case '~': {
-                ++m_i;
-                Stroke s;
-                s.key = Key::Enter;
-                return push(s, shift, ctrl, alt);
-            }
-            default: {
-                if (isControl(static_cast<unsigned char>(c)))
-                    return fail("a control character");
-                const std::size_t n = charLength(m_s, m_i);
-                Stroke s;
-                s.setChar(m_s.substr(m_i, n));
-                m_i += n;
-                return push(s, shift, ctrl, alt);
-            }
-        }
     }
 
     bool braced(bool shift, bool ctrl, bool alt) {

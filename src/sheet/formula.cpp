@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace vs::sheet {
@@ -91,6 +92,12 @@ public:
             return;
         }
         m_f.m_root = root;
+        // Operands are read as they are complete and arguments in their
+        // order, which is the order of the nodes.
+        for (const Node& n : m_f.m_nodes) {
+            if (n.op == Op::Ref || n.op == Op::Area)
+                m_f.m_references.push_back(n.area);
+        }
     }
 
 private:
@@ -351,43 +358,12 @@ struct Operand {
     Value value;
     Range area;
 
-    static Operand scalar(Value v) {
-        Operand o;
-        o.value = std::move(v);
-        return o;
-    }
     // Elements as an array: a value is one, an omitted argument none.
     int elements() const {
         return kind == Kind::Area ? area.count() : kind == Kind::Scalar ? 1 : 0;
     }
     int rows() const { return kind == Kind::Area ? area.rows() : 1; }
     int cols() const { return kind == Kind::Area ? area.cols() : 1; }
-};
-
-// The elements of an array argument that hold something, in row-by-row
-// order: the cells of a rectangle that are not empty, or the one value.
-class Stored {
-public:
-    Stored(const Operand& o, CellSource& cells)
-        : m_o(o),
-          m_cells(cells),
-          m_end(o.elements()),
-          m_i(o.kind == Operand::Kind::Area ? cells.nextStored(o.area, 0) : 0) {}
-
-    bool done() const { return m_i >= m_end; }
-    int index() const { return m_i; }
-    const Value& value() const {
-        return m_o.kind == Operand::Kind::Area ? m_cells.valueAt(m_o.area.at(m_i)) : m_o.value;
-    }
-    void next() {
-        m_i = m_o.kind == Operand::Kind::Area ? m_cells.nextStored(m_o.area, m_i + 1) : m_end;
-    }
-
-private:
-    const Operand& m_o;
-    CellSource& m_cells;
-    int m_end;
-    int m_i;
 };
 
 }  // namespace
@@ -404,10 +380,9 @@ public:
         std::vector<Operand> stack;
         stack.reserve(8);
         for (const Node& n : m_f.m_nodes) {
-            Operand o = step(n, stack);
+            apply(n, stack);
             if (n.numeric)
-                o = Operand::scalar(toNumber(o));
-            stack.push_back(std::move(o));
+                toNumber(stack.back());
         }
         return shown(stack.back());
     }
@@ -416,50 +391,49 @@ private:
     using Node = Formula::Node;
     using Op = Formula::Op;
 
-    Operand step(const Node& n, std::vector<Operand>& stack) {
+    // Replaces the node's operands on the stack with its result.
+    void apply(const Node& n, std::vector<Operand>& stack) {
         switch (n.op) {
             case Op::Number:
-                return Operand::scalar(Value::number(n.number));
+                stack.emplace_back().value = Value::number(n.number);
+                return;
             case Op::Ref:
             case Op::Area: {
-                Operand o;
+                Operand& o = stack.emplace_back();
                 o.kind = Operand::Kind::Area;
                 o.area = n.area;
-                return o;
+                return;
             }
-            case Op::Missing: {
-                Operand o;
-                o.kind = Operand::Kind::Missing;
-                return o;
-            }
+            case Op::Missing:
+                stack.emplace_back().kind = Operand::Kind::Missing;
+                return;
+            case Op::Fail:
+                stack.emplace_back().value = Value::error(n.error);
+                return;
             case Op::Neg: {
                 // The operand is a number or an error by now.
-                Operand a = std::move(stack.back());
-                stack.pop_back();
-                if (a.value.isNumber() && n.count % 2 == 1)
-                    a.value = Value::number(-a.value.asNumber());
-                return a;
+                Value& v = stack.back().value;
+                if (v.isNumber() && n.count % 2 == 1)
+                    v = Value::number(-v.asNumber());
+                return;
             }
             case Op::Add:
             case Op::Sub:
             case Op::Mul:
             case Op::Div: {
-                const Operand b = std::move(stack.back());
+                Value& a = stack[stack.size() - 2].value;
+                a = arithmetic(n.op, a, stack.back().value);
                 stack.pop_back();
-                const Operand a = std::move(stack.back());
-                stack.pop_back();
-                return Operand::scalar(arithmetic(n.op, a.value, b.value));
+                return;
             }
             case Op::Call: {
                 const std::size_t first = stack.size() - std::size_t(n.count);
                 Value v = call(n, stack.data() + first);
                 stack.resize(first);
-                return Operand::scalar(std::move(v));
+                stack.emplace_back().value = std::move(v);
+                return;
             }
-            case Op::Fail:
-                return Operand::scalar(Value::error(n.error));
         }
-        return Operand::scalar(Value::error(Error::Value));
     }
 
     // The value the cell shows for the formula's result.
@@ -516,20 +490,23 @@ private:
         return Value::error(Error::Value);
     }
 
-    // An operand used as one number, or the error in its place. A rectangle
-    // of several cells has no single value here.
-    Value toNumber(const Operand& o) {
+    // Makes an operand one number, or the error in its place. A rectangle of
+    // several cells has no single value here.
+    void toNumber(Operand& o) {
         switch (o.kind) {
             case Operand::Kind::Missing:
-                return Value::number(0);
+                o.value = Value::number(0);
+                break;
             case Operand::Kind::Scalar:
-                return valueNumber(o.value);
+                if (!o.value.isNumber() && !o.value.isError())
+                    o.value = valueNumber(o.value);
+                break;
             case Operand::Kind::Area:
-                if (o.area.count() != 1)
-                    return Value::error(Error::Value);
-                return valueNumber(m_cells.valueAt(o.area.first));
+                o.value = o.area.count() == 1 ? valueNumber(m_cells.valueAt(o.area.first))
+                                              : Value::error(Error::Value);
+                break;
         }
-        return Value::error(Error::Value);
+        o.kind = Operand::Kind::Scalar;
     }
 
     // The single value of an argument that is not an array.
@@ -562,10 +539,20 @@ private:
         return Error::Value;
     }
 
-    // The i-th element of an array argument known to hold numbers only.
-    double numberAt(const Operand& o, int i) {
-        return o.kind == Operand::Kind::Area ? m_cells.valueAt(o.area.at(i)).asNumber()
-                                             : o.value.asNumber();
+    // Calls f(position, value) for the elements of an array argument that
+    // hold something, in row-by-row order, until f returns false: the cells
+    // of a rectangle that are not empty, or the one value.
+    template <class F>
+    void eachStored(const Operand& o, const F& f) {
+        if (o.kind == Operand::Kind::Scalar)
+            f(0, o.value);
+        else if (o.kind == Operand::Kind::Area)
+            m_cells.forEachStored(o.area, f);
+    }
+
+    // The element of an array argument at a position.
+    const Value& elementAt(const Operand& o, int i) {
+        return o.kind == Operand::Kind::Area ? m_cells.valueAt(o.area.at(i)) : o.value;
     }
 
     // An array argument of which every element must be a number: a text or
@@ -574,19 +561,21 @@ private:
     std::optional<Error> strictFault(const Operand& o) {
         if (o.kind == Operand::Kind::Missing)
             return Error::Value;
+        std::optional<Error> fault;
         int expected = 0;
-        for (Stored s(o, m_cells); !s.done(); s.next(), ++expected) {
-            if (s.index() != expected)
-                return Error::Value;  // an empty cell before this one
-            const Value& v = s.value();
-            if (v.isError())
-                return v.asError();
-            if (!v.isNumber())
-                return Error::Value;
-        }
-        if (expected != o.elements())
-            return Error::Value;  // empty cells at the end
-        return std::nullopt;
+        eachStored(o, [&](int i, const Value& v) {
+            if (i != expected)
+                fault = Error::Value;  // an empty cell before this one
+            else if (v.isError())
+                fault = v.asError();
+            else if (!v.isNumber())
+                fault = Error::Value;
+            ++expected;
+            return !fault;
+        });
+        if (!fault && expected != o.elements())
+            fault = Error::Value;  // empty cells at the end
+        return fault;
     }
 
     // The known y and x of LINEST and TREND; x is nullptr when it defaults
@@ -606,12 +595,18 @@ private:
         return std::nullopt;
     }
 
-    double knownX(const Operand* x, int i) { return x ? numberAt(*x, i) : double(i + 1); }
+    double knownX(const Operand* x, int i) {
+        return x ? elementAt(*x, i).asNumber() : double(i + 1);
+    }
 
+    // The line through known points that are all numbers.
     stats::Line fitKnown(const Operand& y, const Operand* x, bool constant) {
         return stats::fitLine(
             [&](const auto& f) {
-                for (int i = 0, n = y.elements(); i < n; ++i) f(knownX(x, i), numberAt(y, i));
+                eachStored(y, [&](int i, const Value& v) {
+                    f(knownX(x, i), v.asNumber());
+                    return true;
+                });
             },
             constant);
     }
@@ -658,7 +653,7 @@ private:
         } else if (auto e = strictFault(args[2])) {
             return Value::error(*e);
         } else {
-            first = numberAt(args[2], 0);
+            first = elementAt(args[2], 0).asNumber();
         }
         const auto constant = flag(count > 3 ? &args[3] : nullptr, true);
         if (auto e = std::get_if<Error>(&constant))
@@ -666,23 +661,16 @@ private:
         return Value::result(fitKnown(args[0], x, std::get<bool>(constant)).at(first));
     }
 
-    // Calls f(y, x) for every position at which ys or xs holds something, in
-    // order, with nullptr for an empty cell, until f returns false.
-    template <class F>
-    void eachPair(const Operand& ys, const Operand& xs, const F& f) {
-        Stored y(ys, m_cells);
-        Stored x(xs, m_cells);
-        while (!y.done() || !x.done()) {
-            const int at = x.done() || (!y.done() && y.index() < x.index()) ? y.index() : x.index();
-            const Value* vy = !y.done() && y.index() == at ? &y.value() : nullptr;
-            const Value* vx = !x.done() && x.index() == at ? &x.value() : nullptr;
-            if (!f(vy, vx))
-                return;
-            if (vy)
-                y.next();
-            if (vx)
-                x.next();
-        }
+    // The position of the first error value among the elements, and that
+    // value; the position is the element count when there is none.
+    std::pair<int, Value> firstError(const Operand& o) {
+        std::pair<int, Value> found{o.elements(), Value()};
+        eachStored(o, [&](int i, const Value& v) {
+            if (v.isError())
+                found = {i, v};
+            return !v.isError();
+        });
+        return found;
     }
 
     // FORECAST(x, known_y, known_x): pairs holding a text or an empty cell
@@ -702,38 +690,30 @@ private:
         }
         const Operand& ys = args[1];
         const Operand& xs = args[2];
-        // Every cell of the known y, then of the known x, is read before
-        // anything is decided.
-        for (Stored s(ys, m_cells); !s.done(); s.next()) s.value();
-        for (Stored s(xs, m_cells); !s.done(); s.next()) s.value();
-        if (ys.elements() != xs.elements() || ys.elements() == 0)
+        const int n = ys.elements();
+        if (xs.elements() != n || n == 0)
             return Value::error(Error::NA);
-        // The first error in pair order decides, the y's before the x's.
-        std::optional<Value> fault;
-        bool anyPair = false;
-        eachPair(ys, xs, [&](const Value* y, const Value* x) {
-            if (y && y->isError()) {
-                fault = *y;
-            } else if (x && x->isError()) {
-                fault = *x;
-            } else {
-                anyPair = anyPair || (y && x && y->isNumber() && x->isNumber());
-            }
-            return !fault;
-        });
-        if (fault)
-            return *fault;
-        if (!anyPair)
-            return Value::error(Error::NA);
+        // The first error in pair order decides, a y's before an x's.
+        const auto [yAt, yError] = firstError(ys);
+        const auto [xAt, xError] = firstError(xs);
+        if (yAt < n && yAt <= xAt)
+            return yError;
+        if (xAt < n)
+            return xError;
         const auto line = stats::fitLine(
             [&](const auto& f) {
-                eachPair(ys, xs, [&](const Value* y, const Value* x) {
-                    if (y && x && y->isNumber() && x->isNumber())
-                        f(x->asNumber(), y->asNumber());
+                eachStored(ys, [&](int i, const Value& y) {
+                    if (y.isNumber()) {
+                        const Value& x = elementAt(xs, i);
+                        if (x.isNumber())
+                            f(x.asNumber(), y.asNumber());
+                    }
                     return true;
                 });
             },
             true);
+        if (line.points == 0)
+            return Value::error(Error::NA);
         if (line.collinear)
             return Value::error(Error::Div0);
         return Value::result(line.at(at));
@@ -743,7 +723,8 @@ private:
     // them are passed over; no number at all is #DIV/0!.
     Value average(const Operand* args, int count) {
         bool anyNumber = false;
-        for (int k = 0; k < count; ++k) {
+        std::optional<Value> fault;
+        for (int k = 0; k < count && !fault; ++k) {
             const Operand& o = args[k];
             switch (o.kind) {
                 case Operand::Kind::Missing:
@@ -757,26 +738,28 @@ private:
                     anyNumber = true;
                     break;
                 case Operand::Kind::Area:
-                    for (Stored s(o, m_cells); !s.done(); s.next()) {
-                        const Value& c = s.value();
+                    eachStored(o, [&](int, const Value& c) {
                         if (c.isError())
-                            return c;
+                            fault = c;
                         anyNumber = anyNumber || c.isNumber();
-                    }
+                        return !fault;
+                    });
                     break;
             }
         }
+        if (fault)
+            return *fault;
         if (!anyNumber)
             return Value::error(Error::Div0);
         return Value::result(stats::mean([&](const auto& f) {
             for (int k = 0; k < count; ++k) {
                 if (args[k].kind == Operand::Kind::Missing)
                     f(0.0);
-                for (Stored s(args[k], m_cells); !s.done(); s.next()) {
-                    const Value& c = s.value();
+                eachStored(args[k], [&](int, const Value& c) {
                     if (c.isNumber())
                         f(c.asNumber());
-                }
+                    return true;
+                });
             }
         }));
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vs::sheet {
@@ -17,16 +18,34 @@ using notation::kMaxRow;
 using notation::parseItem;
 using notation::Range;
 
+// What a walk over the cells of a range calls for each cell that holds
+// something: its position in the range (row by row, as Range::at counts)
+// and its value; false ends the walk. It refers to the callable it is made
+// from, which must outlive it.
+class CellVisitor {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, CellVisitor>>>
+    CellVisitor(F&& f)  // NOLINT: made from a lambda where a walk is asked for
+        : m_f(const_cast<void*>(static_cast<const void*>(&f))),
+          m_call([](void* g, int position, const Value& v) {
+              return (*static_cast<std::remove_reference_t<F>*>(g))(position, v);
+          }) {}
+
+    bool operator()(int position, const Value& v) const { return m_call(m_f, position, v); }
+
+private:
+    void* m_f;
+    bool (*m_call)(void*, int, const Value&);
+};
+
 // Where a formula finds the values of the cells it refers to.
 class CellSource {
 public:
     virtual ~CellSource() = default;
     virtual const Value& valueAt(CellRef c) = 0;
-    // The position (row by row, as Range::at counts) of the first cell of r
-    // at or after position `from` that holds something; r.count() when none
-    // does. Functions walk a range by it, so a range's cost follows what the
-    // sheet holds, not its size.
-    virtual int nextStored(const Range& r, int from) const = 0;
+    // Visits the cells of r that hold something, row by row, so that what a
+    // range costs follows what the sheet holds, not the range's size.
+    virtual void forEachStored(const Range& r, CellVisitor visit) = 0;
 };
 
 // The worksheet functions the sheet knows, names case-insensitive.
@@ -53,6 +72,9 @@ public:
     Value evaluate(CellSource& cells) const;
 
     bool valid() const { return m_root >= 0; }
+    // The cells and ranges the formula refers to, in the order in which its
+    // evaluation reads them.
+    const std::vector<Range>& references() const { return m_references; }
 
 private:
     enum class Op : std::uint8_t {
@@ -84,6 +106,7 @@ private:
     friend class Evaluator;
 
     std::vector<Node> m_nodes;
+    std::vector<Range> m_references;
     int m_root = -1;
     Error m_failure = Error::Value;
 };

@@ -33,6 +33,7 @@ double mean(const Visit& visit) {
 // 0, as the spreadsheet's regression drops such a column: the line is then
 // the mean of y (or 0).
 struct Line {
+    std::size_t points = 0;  // through which it was fitted
     double slope = 0;
     bool constant = true;
     bool collinear = false;
@@ -60,6 +61,7 @@ Line fitLine(const Visit& points, bool constant) {
         sxy += x * y;
         ++n;
     });
+    line.points = n;
     if (n == 0) {
         line.collinear = true;
         return line;

@@ -86,12 +86,47 @@ std::string cellName(CellRef c) {
     return std::string(1, char('A' + c.col - 1)) + std::to_string(c.row);
 }
 
-// `formulas` cells each adding 1 to the next one, the last of which holds 0.
-void chain(Grid& g, int formulas) {
-    for (int k = 0; k < formulas; ++k)
-        g.enter(chainCell(k), "@" + cellName(chainCell(k + 1)) + "+1");
+// `formulas` cells each reading the next one by `link` ("%" stands for the
+// next cell), the last of which holds 0.
+void chain(Grid& g, int formulas, std::string_view link = "@%+1") {
+    for (int k = 0; k < formulas; ++k) {
+        std::string formula;
+        for (const char c : link)
+            formula += c == '%' ? cellName(chainCell(k + 1)) : std::string(1, c);
+        g.enter(chainCell(k), formula);
+    }
     g.enter(chainCell(formulas), "0");
 }
+
+struct ChainCase {
+    const char* link;
+    const char* top;  // what the first cell shows
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.link;
+}
+
+class ChainLinks : public ::testing::TestWithParam<ChainCase> {};
+
+// However a formula reads the next cell, the limit is the same.
+TEST_P(ChainLinks, AreFollowedUpToTheLimitAndNoFurther) {
+    Grid within;
+    chain(within, int(Grid::kMaxChain), GetParam().link);
+    EXPECT_EQ(within.display({1, 1}), GetParam().top);
+    Grid past;
+    chain(past, int(Grid::kMaxChain) + 1, GetParam().link);
+    EXPECT_EQ(past.display({1, 1}), "#VALUE!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, ChainLinks,
+    ::testing::Values(ChainCase{"@%", "0"}, ChainCase{"@-%", "0"}, ChainCase{"@((%))*1+1", "1024"},
+                      ChainCase{"@Average(%)+1", "1024"}, ChainCase{"@Trend(%)+1", "1024"},
+                      ChainCase{"@Linest(%,%)", "0"}, ChainCase{"@Trend(%,%,%,0)+1", "1024"},
+                      ChainCase{"@Forecast(1,%,%)", "#DIV/0!"},
+                      ChainCase{"@Forecast(%,IV1:IV2,IV1:IV2)", "#N/A"},
+                      ChainCase{"@Average(%:IV65536)", "0"}));
 
 TEST(ReferenceChains, AreFollowedUpToTheLimit) {
     Grid g;
@@ -127,7 +162,7 @@ TEST(ReferenceChains, ACircularReferenceWithinTheLimitStillShowsZero) {
 
 // ------------------------------------------------------------------ ranges
 
-// A grid that counts the cells a formula reads.
+// A grid that counts the cells a formula reads, one by one or walking.
 class CountingCells : public CellSource {
 public:
     explicit CountingCells(Grid& g) : m_grid(g) {}
@@ -135,7 +170,12 @@ public:
         ++reads;
         return m_grid.valueAt(c);
     }
-    int nextStored(const Range& r, int from) const override { return m_grid.nextStored(r, from); }
+    void forEachStored(const Range& r, CellVisitor visit) override {
+        m_grid.forEachStored(r, [&](int position, const Value& v) {
+            ++reads;
+            return visit(position, v);
+        });
+    }
     long reads = 0;
 
 private:
@@ -184,15 +224,23 @@ TEST(StoredCells, AreFoundRowByRowInsideARange) {
         g.enter(c, "1");
     const auto walk = [&](Range r) {
         std::vector<int> found;
-        for (int i = g.nextStored(r, 0); i < r.count(); i = g.nextStored(r, i + 1))
-            found.push_back(i);
+        g.forEachStored(r, [&](int position, const Value&) {
+            found.push_back(position);
+            return true;
+        });
         return found;
     };
     EXPECT_EQ(walk({{1, 2}, {3, 4}}), (std::vector<int>{1, 3, 8}));  // C1, B2, D3
     EXPECT_EQ(walk({{4, 1}, {kMaxRow, kMaxCol}}), (std::vector<int>{256, 511}));
     EXPECT_EQ(walk({{5, 2}, {5, 255}}), std::vector<int>{});
     EXPECT_EQ(walk({{1, 1}, {1, 1}}), std::vector<int>{0});
-    EXPECT_EQ(g.nextStored({{1, 1}, {5, 5}}, 25), 25);
+    // A walk ends when told.
+    std::vector<int> first;
+    g.forEachStored({{1, 1}, {5, 5}}, [&](int position, const Value&) {
+        first.push_back(position);
+        return first.size() < 2;
+    });
+    EXPECT_EQ(first, (std::vector<int>{0, 2}));
 }
 
 // -------------------------------------------------------------------- keys
