@@ -603,10 +603,8 @@ private:
     stats::Line fitKnown(const Operand& y, const Operand* x, bool constant) {
         return stats::fitLine(
             [&](const auto& f) {
-                eachStored(y, [&](int i, const Value& v) {
-                    f(knownX(x, i), v.asNumber());
-                    return true;
-                });
+                for (int i = 0, n = y.elements(); i < n; ++i)
+                    f(knownX(x, i), elementAt(y, i).asNumber());
             },
             constant);
     }

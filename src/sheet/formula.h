@@ -25,7 +25,7 @@ using notation::Range;
 class CellVisitor {
 public:
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, CellVisitor>>>
-    CellVisitor(F&& f)  // NOLINT: made from a lambda where a walk is asked for
+    CellVisitor(F&& f)
         : m_f(const_cast<void*>(static_cast<const void*>(&f))),
           m_call([](void* g, int position, const Value& v) {
               return (*static_cast<std::remove_reference_t<F>*>(g))(position, v);

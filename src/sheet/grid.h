@@ -19,6 +19,8 @@ namespace vs::sheet {
 // another rather than by recursion, so that the depth of a chain of
 // references costs no machine stack; past kMaxChain formulas waiting on
 // each other every one of them shows #VALUE!, as a spreadsheet has a limit.
+// A circular reference is so found from what the formulas refer to, as the
+// spreadsheet finds it, whether or not a result needs the cell.
 class Grid : public CellSource {
 public:
     static constexpr std::size_t kMaxChain = 1024;

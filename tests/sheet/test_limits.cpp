@@ -160,6 +160,18 @@ TEST(ReferenceChains, ACircularReferenceWithinTheLimitStillShowsZero) {
     EXPECT_EQ(g.display(chainCell(999)), "0");
 }
 
+TEST(ReferenceChains, ACircularReferenceIsFoundFromWhatAFormulaRefersTo) {
+    Grid g;
+    // LINEST stops at the text in B1, but A1 refers to B3, which reads A1.
+    g.enter({1, 2}, "x");
+    g.enter({3, 2}, "@A1*2");
+    g.enter({1, 1}, "@Linest(B1:B3)");
+    EXPECT_EQ(g.display({1, 1}), "0");
+    EXPECT_EQ(g.display({3, 2}), "0");
+    g.enter({3, 2}, "2");
+    EXPECT_EQ(g.display({1, 1}), "#VALUE!");
+}
+
 // ------------------------------------------------------------------ ranges
 
 // A grid that counts the cells a formula reads, one by one or walking.
