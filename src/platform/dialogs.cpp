@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,6 +57,8 @@ QStringList qtFileFilters(const QString& filter) {
 Answer QtDialogService::message(const MessageRequest& r) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
+    // Texts carry names from data (countries, events): never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     switch (r.icon) {
         case Icon::None:
@@ -109,6 +112,7 @@ QString QtDialogService::input(const InputRequest& r) {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(r.title);
     dlg.setLabelText(r.prompt);
+    for (QLabel* label : dlg.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dlg.setTextValue(r.defaultText);
     return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }

@@ -1,5 +1,11 @@
 #include "platform/dialogs.h"
 #include "support/scripted_dialogs.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,29 @@ TEST(Dialogs, FilterTranslation) {
               (QStringList{"All Files (*.*) (*.*)", "Bitmap Files (*.BMP) (*.BMP)"}));
     EXPECT_EQ(qtFileFilters("Pictures|*.bmp;*.ico"), (QStringList{"Pictures (*.bmp *.ico)"}));
     EXPECT_TRUE(qtFileFilters("").isEmpty());
+}
+
+// Names from data (a country from the editable database) reach the real
+// boxes as plain text: a name that looks like markup shows as typed.
+TEST(Dialogs, TheRealBoxesShowTheirTextsAsPlainText) {
+    const QString name = "<b>Chile</b>";
+    QStringList shown;
+    auto look = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text().contains(name)) {
+                EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+                shown << l->text();
+            }
+        static_cast<QDialog*>(box)->reject();
+    };
+    QtDialogService real;
+    test::soon(look);
+    real.message({name + ", Election", "Valsorin", Icon::Exclamation, Buttons::Ok});
+    test::soon(look);
+    EXPECT_EQ(real.input({name + ", Election. \r\n  Please enter", "Chile", "100"}), "");
+    EXPECT_EQ(shown.size(), 2);
 }
 
 }  // namespace
