@@ -277,6 +277,30 @@ TEST_P(PromptAnswers, EndAsThePromptSays) {
             EXPECT_EQ(item.Points, 0);
         }
     }
+    // The declared risk entry's prompt: the accepted value always a number,
+    // the points signed.
+    dialogs.forget();
+    FundItem& risk = record(kRival, FundKind::Risk, 13);  // weight 100
+    risk.PctValid = TaggedValue::real(40);
+    declare(kRival, 13, 1);  // Good
+    dialogs.type(c.answer);
+    if (c.warned)
+        dialogs.answer(Answer::Ok);
+    rightPressButton(kRival, 13);
+    ASSERT_EQ(dialogs.asked().size(), c.warned ? 2u : 1u);
+    EXPECT_EQ(dialogs.asked()[0].defaultText, "40");
+    EXPECT_EQ(f->isSelected(kRival, FundKind::Risk, 13), c.accepted);
+    EXPECT_EQ(riskButton(kRival, 13)->isEnabled(), c.accepted);
+    EXPECT_EQ(riskButton(kRival, 13)->text(), "Good");
+    if (c.accepted) {
+        EXPECT_EQ(risk.PctText, TaggedValue::text(c.answer));
+        EXPECT_EQ(risk.PctValid, TaggedValue::real(c.value));
+        EXPECT_EQ(risk.Points, std::int32_t(std::nearbyint(c.value * -100)));
+    } else {
+        EXPECT_EQ(risk.PctText, TaggedValue::real(40));
+        EXPECT_EQ(risk.PctValid, TaggedValue::real(40));
+        EXPECT_EQ(risk.Points, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -728,13 +752,16 @@ TEST_F(Window, WritesByCodeRunTheHandlingAtOnce) {
     EXPECT_TRUE(riskButton(kRival, 6)->isEnabled());
     EXPECT_EQ(record(kRival, FundKind::Risk, 6).Points, 10000);
     EXPECT_EQ(status(), "Chile, , Please chose the Fundamental, Good or Bad");
+    clickButton(kRival, 6);
+    EXPECT_EQ(status(), "Chile, , Est Fundamental =Good\r\n" + kHint);
+    EXPECT_EQ(list(kRival, FundKind::Risk)->currentRow(), -1);
     // Even a write that changes nothing runs it.
     statusWrites.clear();
     f->setSelected(kRival, FundKind::Risk, 6, true);
     EXPECT_EQ(statusWrites.size(), 1);
     const fund::SideChoices c = f->choices(kRival);
     EXPECT_EQ(c.of(FundKind::Risk), fund::EntrySet(1 << 6));
-    EXPECT_EQ(c.captions[6], "Bad");
+    EXPECT_EQ(c.captions[6], "Good");
     EXPECT_EQ(f->captions(kFirst), fund::undeclaredCaptions());
     EXPECT_THROW(f->setSelected(kFirst, FundKind::Affair, 3, true), PreconditionError);
     EXPECT_THROW(f->caption(kFirst, 15), PreconditionError);
