@@ -20,7 +20,8 @@ using namespace vs;
 
 namespace {
 
-constexpr auto kSource = "select * from Items order by Name COLLATE NOCASE, Id";
+constexpr auto kOrder = "Name COLLATE NOCASE, Id";
+const RecordSource kSource{"Items", "Id", kOrder, {"Name"}};
 
 // A table of three records and a small window binding three kinds of box.
 struct BoundRecords : ::testing::Test {
@@ -63,7 +64,7 @@ struct BoundRecords : ::testing::Test {
         hooks.rebuild = [this] { ++rebuilds; };
         hooks.focusAfterUpdate = [this] { ++focusAfterUpdate; };
         data->setHooks(hooks);
-        data->setRecordSource(connection, "Items", "Id", kSource);
+        data->setRecordSource(connection, kSource);
         data->bind(name, "Name");
         data->bind(memo, "Memo");
         data->bind(amount, "Amount");
@@ -289,7 +290,7 @@ TEST_F(BoundRecords, TheEndOfTheSetReadsNoRecordsFound) {
 // The database refuses the write: its message shows, the typed text stays,
 // the window stays in Editing and nothing stored is lost.
 TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
-    data->setRecordSource("bound-readonly", "Items", "Id", kSource);
+    data->setRecordSource("bound-readonly", kSource);
     {
         QSqlDatabase ro = QSqlDatabase::addDatabase("QSQLITE", "bound-readonly");
         ro.setDatabaseName(path);
@@ -314,11 +315,10 @@ TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
 
 // The write goes through but the set cannot be queried again: after every
 // write to Items a trigger leaves Control holding the one integer whose abs()
-// fails, and the source query asks for it.
+// fails, and the source's order asks for it.
 struct UnreadableAfterWrite : BoundRecords {
-    static constexpr auto kFailingSource =
-        "select * from Items where abs((select Poison from Control)) >= 0 "
-        "order by Name COLLATE NOCASE, Id";
+    static constexpr auto kFailingOrder =
+        "abs((select Poison from Control)), Name COLLATE NOCASE, Id";
     static constexpr auto kReadFailure = "integer overflow";
 
     void SetUp() override {
@@ -329,7 +329,7 @@ struct UnreadableAfterWrite : BoundRecords {
             exec(QString("create trigger Poison%1 after %1 on Items begin "
                          "update Control set Poison = -9223372036854775808; end")
                      .arg(event));
-        data->setRecordSource(connection, "Items", "Id", kFailingSource);
+        data->setRecordSource(connection, {"Items", "Id", kFailingOrder, {"Name"}});
         data->refresh();
     }
     void failReads() { exec("update Control set Poison = -9223372036854775808"); }
