@@ -1,6 +1,7 @@
 // The bound-record layer alone over a history-sized table: 100,000 records
 // of the history's fields, six of them memos of a few KB each. Opening the
-// set and showing its first record, and each move of the navigation bar.
+// set and showing its first record, each move of the navigation bar, and
+// Update of an edited and of a new record.
 // The process's resident memory after the open is reported beside the time.
 #include "platform/boundrecords.h"
 #include "platform/database.h"
@@ -210,6 +211,30 @@ void BM_HistoryMove(benchmark::State& state, Move m) {
         state.SkipWithError("records lost");
 }
 
+// Update of an edited note, and of a new record: the write, the re-query
+// of the keys and the find by key.
+void BM_HistoryCommit(benchmark::State& state, bool adding) {
+    history();
+    Form form;
+    form.open();
+    auto* note = static_cast<QPlainTextEdit*>(form.boxes[15]);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (adding)
+            form.data->addNew();
+        note->setPlainText(QStringLiteral("Note %1\nwith a second line").arg(++n));
+        state.ResumeTiming();
+        form.data->commit();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (form.data->state() != vs::DataControl::State::Browsing ||
+            note->toPlainText() != QStringLiteral("Note %1\nwith a second line").arg(n))
+            state.SkipWithError("the stored record is not shown");
+        state.ResumeTiming();
+    }
+}
+
 // The record set without boxes: what of a move is the database's part.
 void BM_RecordSetOpen(benchmark::State& state) {
     history();
@@ -250,6 +275,8 @@ BENCHMARK_CAPTURE(BM_HistoryMove, next, Move{kRecords / 2, nullptr, &DC::moveNex
 BENCHMARK_CAPTURE(BM_HistoryMove, last, Move{kRecords / 2, &DC::moveFirst, &DC::moveLast})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+BENCHMARK_CAPTURE(BM_HistoryCommit, edit, false)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_HistoryCommit, add, true)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -241,11 +241,9 @@ int RecordSet::findFirst(const std::vector<std::pair<QString, QString>>& fieldTe
 
 void RecordSet::setListed(int row, const QHash<QString, QVariant>& values) {
     const size_t n = size_t(m_source.listedFields.size());
-    for (size_t c = 0; c < n; ++c) {
-        const auto it = values.constFind(m_source.listedFields[int(c)]);
-        if (it != values.constEnd())
-            m_listed[size_t(row) * n + c] = it->toString();
-    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        if (const int c = listedColumn(it.key()); c >= 0)
+            m_listed[size_t(row) * n + size_t(c)] = it->toString();
 }
 
 void RecordSet::update(const QHash<QString, QVariant>& values) {
