@@ -605,16 +605,16 @@ TEST_F(BoundRecords, ARecordDeletedByAnotherConnectionIsDroppedWhenReached) {
     struct Case {
         const char* from;
         qint64 deleted;
-        void (DataControl::*move)();
+        const char* button;  // of the navigation bar
         const char* shown;
     };
     const Case cases[] = {
-        {"Alpha", 5000000000LL, &DataControl::moveNext, "Charlie"},
-        {"Charlie", 5000000000LL, &DataControl::movePrevious, "Alpha"},
-        {"Alpha", 3, &DataControl::moveLast, "Bravo"},
-        {"Charlie", 1, &DataControl::moveFirst, "Bravo"},
+        {"Alpha", 5000000000LL, "Next", "Charlie"},
+        {"Charlie", 5000000000LL, "Previous", "Alpha"},
+        {"Alpha", 3, "Last", "Bravo"},
+        {"Charlie", 1, "First", "Bravo"},
         // The current record itself, deleted: previous from the first.
-        {"Alpha", 1, &DataControl::movePrevious, "Bravo"},
+        {"Alpha", 1, "Previous", "Bravo"},
     };
     for (const Case& c : cases) {
         exec("delete from Items");
@@ -625,7 +625,7 @@ TEST_F(BoundRecords, ARecordDeletedByAnotherConnectionIsDroppedWhenReached) {
         ASSERT_TRUE(data->findFirst({{"Name", c.from}}));
         rebuilds = 0;
         exec(QString("delete from Items where Id = %1").arg(c.deleted));
-        (data->*c.move)();
+        test::control<QAbstractButton>(data, c.button)->click();
         EXPECT_EQ(name->text(), c.shown) << c.from << " " << c.deleted;
         EXPECT_EQ(data->caption(), c.shown) << c.from << " " << c.deleted;
         EXPECT_EQ(data->recordset().count(), 2) << c.from << " " << c.deleted;
