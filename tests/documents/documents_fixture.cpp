@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
-namespace vs::doc::test {
+namespace vs::doc {
+
+void PrintTo(const AnalysisDocument& d, std::ostream* os) {
+    *os << "document priced " << d.main.price.toStdString() << " of " << writeDocument(d).size()
+        << " bytes";
+}
+
+namespace test {
 
 namespace {
 
@@ -198,4 +205,5 @@ QByteArray withItem(const QByteArray& file, int line, int item, const QByteArray
     return joinLines(lines);
 }
 
-}  // namespace vs::doc::test
+}  // namespace test
+}  // namespace vs::doc

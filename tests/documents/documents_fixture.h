@@ -5,7 +5,13 @@
 #include <QByteArray>
 #include <QList>
 
-namespace vs::doc::test {
+#include <ostream>
+
+namespace vs::doc {
+namespace test {
+
+// A short name for a document in a failed expectation.
+void PrintTo(const AnalysisDocument& d, std::ostream* os);
 
 // A document with every item set, in every kind a place can hold, each in
 // the kind it reads back as: small whole numbers 16-bit, larger ones 32-bit,
@@ -26,4 +32,5 @@ QByteArray withItem(const QByteArray& file, int line, int item, const QByteArray
 // The file's lines joined again, each ending in end.
 QByteArray joinLines(const QList<QByteArray>& lines, const QByteArray& end = "\r\n");
 
-}  // namespace vs::doc::test
+}  // namespace test
+}  // namespace vs::doc
