@@ -121,6 +121,30 @@ public:
     }
     void advance() { ++m_p; }
 
+    // Moves over the bytes before the first that stop takes, appending them
+    // to out when given. Returns the byte it stopped at (not taken), -1 at
+    // the end, or -2 when more than limit bytes come first; a chunk at a
+    // time, since an item can run to the limit.
+    template <class Stop>
+    int take(Stop stop, std::string* out, std::size_t limit) {
+        std::size_t taken = 0;
+        for (;;) {
+            if (m_p == m_end && !refill())
+                return -1;
+            const char* q = m_p;
+            while (q < m_end && !stop(static_cast<unsigned char>(*q))) ++q;
+            const auto n = std::size_t(q - m_p);
+            if (taken + n > limit)
+                return -2;
+            if (out)
+                out->append(m_p, n);
+            taken += n;
+            m_p = q;
+            if (q < m_end)
+                return static_cast<unsigned char>(*q);
+        }
+    }
+
 private:
     Source& m_source;
     const char* m_p = nullptr;
@@ -142,9 +166,8 @@ private:
 bool isBlank(int c) {
     return c == ' ' || c == '\t';
 }
-bool isSeparator(int c) {
-    return c == ',' || c == '\r' || c == '\n';
-}
+// A lambda, so that the scanner's loops inline it.
+constexpr auto isSeparator = [](int c) { return c == ',' || c == '\r' || c == '\n'; };
 
 void cutItems(Source& source, Tokens& t) {
     Scanner s(source);
@@ -182,41 +205,28 @@ void cutItems(Source& source, Tokens& t) {
         if (c == '"' && start.empty()) {
             s.advance();
             item.quoted = true;
-            for (;;) {
-                c = s.peek();
-                if (c < 0) {
-                    stop(ReadFailureKind::UnclosedQuote, "the file ends inside a quoted item");
-                    return;
-                }
-                s.advance();
-                if (c == '"')
-                    break;
-                if (t.bytes.size() - item.begin >= kMaxItemBytes) {
-                    stop(ReadFailureKind::ItemTooLong, "a quoted item without end");
-                    return;
-                }
-                t.bytes += char(c);
+            c = s.take([](int b) { return b == '"'; }, &t.bytes, kMaxItemBytes);
+            if (c == -1) {
+                stop(ReadFailureKind::UnclosedQuote, "the file ends inside a quoted item");
+                return;
             }
+            if (c == -2) {
+                stop(ReadFailureKind::ItemTooLong, "a quoted item without end");
+                return;
+            }
+            s.advance();
             // Whatever stands between the closing quote and the separator.
-            std::size_t dropped = 0;
-            while ((c = s.peek()) >= 0 && !isSeparator(c)) {
-                s.advance();
-                if (++dropped > kMaxItemBytes) {
-                    stop(ReadFailureKind::ItemTooLong, "no separator after a quoted item");
-                    return;
-                }
+            if (s.take(isSeparator, nullptr, kMaxItemBytes) == -2) {
+                stop(ReadFailureKind::ItemTooLong, "no separator after a quoted item");
+                return;
             }
         } else {
             t.bytes += start;
-            start.clear();
-            while ((c = s.peek()) >= 0 && !isSeparator(c)) {
-                if (t.bytes.size() - item.begin >= kMaxItemBytes) {
-                    stop(ReadFailureKind::ItemTooLong, "an item without end");
-                    return;
-                }
-                t.bytes += char(c);
-                s.advance();
+            if (s.take(isSeparator, &t.bytes, kMaxItemBytes - start.size()) == -2) {
+                stop(ReadFailureKind::ItemTooLong, "an item without end");
+                return;
             }
+            start.clear();
             while (t.bytes.size() > item.begin && isBlank(t.bytes.back())) t.bytes.pop_back();
         }
         item.size = std::uint32_t(t.bytes.size() - item.begin);
