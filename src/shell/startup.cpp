@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "fundamental/fundform.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -18,6 +19,7 @@
 #include "state/decval.h"
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
+#include "state/summarystore.h"
 
 #include <QApplication>
 
@@ -27,6 +29,10 @@ void connectWindows() {
     StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
+    AnalysisReset& reset = analysisReset();
+    reset.connect(ResetStage::FundamentalLists, [] { window<Fundform>().deselectAll(); });
+    reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
+    reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
 }
 
 void disconnectWindows() {
