@@ -188,6 +188,10 @@ void Graph::fitTexts() {
         used.insert(text);
         m_axisX->append(seen ? uniqueLabel(text, p) : text, p - 1);
     }
+    // An axis without a single category lays its title out at the chart's
+    // top left, over the graph title: one that shows nothing keeps it below.
+    if (used.isEmpty())
+        m_axisX->append(uniqueLabel(QString(), 0), points - 1);
     m_axisX->setRange(-0.5, points - 0.5);
 
     // Lay the chart out now, so that its picture is complete at once (a grab

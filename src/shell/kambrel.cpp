@@ -1,5 +1,6 @@
 #include "shell/kambrel.h"
 
+#include "economic/econform.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -410,6 +411,9 @@ void Kambrel::calcClick() {
 }
 void Kambrel::aboutClick() {
     Modal::showModal(&vs::window<About>());
+}
+void Kambrel::econClick() {
+    Modal::showModal(&vs::window<EconForm>());
 }
 
 // --- Layout -----------------------------------------------------------------

@@ -164,7 +164,7 @@ private:
     void fundamentalClick() {}
     void techClick() {}
     void trendClick() {}
-    void econClick() {}
+    void econClick();
     void loadHistoryClick() {}
     void rstClick() {}
     void filemnuClick(int index) {}

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "economic/econform.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -9,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "shell/country.h"
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
@@ -27,12 +29,21 @@ void connectWindows() {
     StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
+    priceConfirmation().connect(PriceStage::Economic, [](const ConfirmedPrice& p) {
+        vs::window<EconForm>().confirmPrice(p);
+    });
+    analysisReset().connect(ResetStage::EconomicCharts,
+                            [] { vs::window<EconForm>().clearCharts(); });
+    analysisReset().connect(ResetStage::EconomicWindow,
+                            [] { vs::window<EconForm>().resetWindow(false); });
+    setAnalysisWindowHook(AnalysisWindow::EconForm, [] { return &vs::window<EconForm>(); });
 }
 
 void disconnectWindows() {
     StatusLine::disconnect();
     priceConfirmation().disconnectAll();
     analysisReset().disconnectAll();
+    setAnalysisWindowHook(AnalysisWindow::EconForm, nullptr);
 }
 
 void locateexcel() {

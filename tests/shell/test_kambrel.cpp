@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"fundamental", "tech", "trend", "econ", "RST"}) {
+    for (const char* b : {"fundamental", "tech", "trend", "RST"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
@@ -397,8 +397,10 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_TRUE(k->isVisible());
 
-    const std::pair<const char*, const char*> opened[] = {
-        {"CountryDt", "Country"}, {"Calc", "Calculator"}, {"About", "frmAbout"}};
+    const std::pair<const char*, const char*> opened[] = {{"CountryDt", "Country"},
+                                                          {"Calc", "Calculator"},
+                                                          {"About", "frmAbout"},
+                                                          {"econ", "EconForm"}};
     for (auto [control, name] : opened) {
         bool seen = false;
         whenShown(name, [&](QWidget* w) {
@@ -406,10 +408,12 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
             EXPECT_EQ(Modal::depth(), 1) << name;
             w->hide();
         });
-        if (QString(control) == "About")
+        if (QString(control) == "About") {
             action(control)->trigger();
-        else
+        } else {
+            button(control)->setEnabled(true);
             button(control)->click();
+        }
         EXPECT_TRUE(seen) << name;
         EXPECT_EQ(Modal::depth(), 0);
     }
