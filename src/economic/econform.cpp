@@ -164,10 +164,6 @@ void addSorted(QComboBox* combo, const QString& text) {
     combo->setEditText(shown);
 }
 
-const std::array<EconBox, 7>& priceBoxes() {
-    return econ::kPriceBoxes;
-}
-
 }  // namespace
 
 EconForm::EconForm() {
@@ -292,7 +288,7 @@ void EconForm::load() {
     QComboBox* country = list(EconList::Country);
     replaceItems(country, econ::countryItems(main.country1, main.country2));
     country->setEditText(main.country1);
-    for (EconBox b : priceBoxes()) static_cast<MaskedEdit*>(box(b))->setFormat(main.priceFormat);
+    setPricePattern(main.priceFormat);
     m_panel->setText(econ::loadCaption(country->currentText()));
     form::centreOnScreen(this);
 }
@@ -348,6 +344,10 @@ void EconForm::writeBack(const econ::EconInputs& in) {
     showBold(in.bold);
 }
 
+void EconForm::setPricePattern(const QString& pattern) {
+    for (EconBox b : econ::kPriceBoxes) static_cast<MaskedEdit*>(box(b))->setFormat(pattern);
+}
+
 void EconForm::applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt) {
     for (int i = 0; i < int(changes.size()); ++i) {
         if (i == moveDefaultAt)
@@ -377,8 +377,7 @@ bool EconForm::passGuard(const QStringList& messages) {
 // --- What the other windows ask ---------------------------------------------
 
 void EconForm::confirmPrice(const ConfirmedPrice& confirmed) {
-    for (EconBox b : priceBoxes())
-        static_cast<MaskedEdit*>(box(b))->setFormat(confirmed.priceFormat);
+    setPricePattern(confirmed.priceFormat);
     setBox(EconBox::CurPR, econ::acceptedText(econ::BoxChars::Price, confirmed.price));
     QComboBox* country = list(EconList::Country);
     replaceItems(country, econ::countryItems(confirmed.country1, confirmed.country2));
@@ -426,7 +425,7 @@ void EconForm::restoreFromFile(const EconFileContent& content, const QString& pa
     restore(econ::kValueBoxes);
     // ValLine's own rule empties the other two, which come after it.
     restore(econ::kNextValueBoxes);
-    for (EconBox b : priceBoxes()) static_cast<MaskedEdit*>(box(b))->setFormat(pattern);
+    setPricePattern(pattern);
     restore(econ::kPriceBoxes);
     restore(econ::kPriceEstimateBoxes);
     addSorted(list(EconList::Country), country1);

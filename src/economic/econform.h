@@ -97,6 +97,8 @@ private:
     // The boxes, the mode and the bold button as in; ValLine is written
     // without its change rule, as Calculate's estimate is.
     void writeBack(const econ::EconInputs& in);
+    // PR1 .. PR6 and CurPR take the price format.
+    void setPricePattern(const QString& pattern);
     QPushButton* button(econ::EconButton b) const { return m_buttons[std::size_t(b)]; }
     // The changes in order; OkcalBtn becomes the default button before the
     // change at index moveDefaultAt.

@@ -237,8 +237,21 @@ TEST_F(EconWindow, CalculateInTheGivenModeOnTheSameData) {
     const econ::EconInputs want = econ::cases::growthGiven();
     for (EconBox b : econ::allBoxes()) EXPECT_EQ(box(b), want[b]) << econ::boxInfo(b).name;
     EXPECT_TRUE(line("ValFore")->isHidden() && line("ValTrend")->isHidden());
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(graph(k)->model().label(8), "3.2") << k;
-    EXPECT_EQ(graph(2)->model().legend(8), "1.0926");
+    // Only point 8's label differs from the other mode: the typed value on
+    // all three.
+    const char* legends[] = {"1.0988", "1.0926", "1.0842"};
+    const double maxima[] = {1.09879745762712, 1.09258686440678, 1.0912};
+    for (int k = 1; k <= 3; ++k) {
+        const ChartModel& m = graph(k)->model();
+        EXPECT_EQ(m.graphTitle(),
+                  QStringLiteral("Japan 3 Monthly Economical Growth Analysis (Est %1)").arg(k));
+        EXPECT_EQ(m.label(8), "3.2") << k;
+        EXPECT_EQ(m.label(7), "3.0") << k;
+        EXPECT_EQ(m.legend(8), legends[k - 1]) << k;
+        EXPECT_EQ(m.yAxisStyle(), ChartModel::kGivenRange) << k;
+        EXPECT_DOUBLE_EQ(m.yAxisMax(), maxima[k - 1]) << k;
+        EXPECT_DOUBLE_EQ(m.yAxisMin(), 1.0842) << k;
+    }
     EXPECT_EQ(defaultButton(f), button("OkcalBtn"));
     // Right after an estimate, Calculate again prices that estimate.
     retype(line("ValLine"), "");
