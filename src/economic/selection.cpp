@@ -103,6 +103,16 @@ std::array<QString, 6> pricesFromStore(const StoredPrices& record) {
     return boxes;
 }
 
+StoredPrices recordPrices(const PriceSeries& record) {
+    StoredPrices prices;
+    for (int n = 1; n <= kPastPrices; ++n) prices[std::size_t(n - 1)] = record.last(n);
+    return prices;
+}
+
+void storeRecordPrices(PriceSeries& record, const StoredPrices& prices) {
+    for (int n = 1; n <= kPastPrices; ++n) record.last(n) = prices[std::size_t(n - 1)];
+}
+
 std::vector<EconBox> resetBoxes(bool keepCurrentValues) {
     std::vector<EconBox> boxes;
     for (EconBox b : allBoxes()) {

@@ -2,6 +2,7 @@
 
 #include "economic/econinputs.h"
 #include "state/taggedvalue.h"
+#include "state/trend.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,11 @@ StoredPrices pricesToStore(const EconInputs& in);
 // The period pick's restore: PR1 .. PR6 from Last6 .. Last1, in their text
 // form (nothing stored gives the empty text, a number its decimal text).
 std::array<QString, 6> pricesFromStore(const StoredPrices& record);
+// The six values of a period's PeriodPrices record, which the trend
+// analysis shares, and back: index 0 is Last1. Now is neither read nor
+// written.
+StoredPrices recordPrices(const PriceSeries& record);
+void storeRecordPrices(PriceSeries& record, const StoredPrices& prices);
 
 // The common reset's part in this window: the boxes emptied, in order (the
 // reset before opening a file keeps CurVL and CurPR), then the buttons

@@ -229,6 +229,10 @@ void Graph::fitTexts() {
         for (const auto& [label, at] : categories) m_axisX->append(label, at);
         m_categories = std::move(categories);
     }
+    // An axis without a single category lays its title out at the chart's
+    // top left, over the graph title: one that shows nothing keeps it below.
+    if (used.isEmpty())
+        m_axisX->append(uniqueLabel(QString(), 0), points - 1);
     m_axisX->setRange(-0.5, points - 0.5);
 }
 

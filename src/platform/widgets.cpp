@@ -24,6 +24,8 @@ namespace {
 class DefaultButtonFilter : public QObject {
 public:
     DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
+    QPushButton* button() const { return m_button.data(); }
+    void setButton(QPushButton* button) { m_button = button; }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -45,6 +47,35 @@ private:
     QPointer<QPushButton> m_button;
 };
 
+class CancelButtonFilter : public QObject {
+public:
+    CancelButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
+    void setButton(QPushButton* button) { m_button = button; }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        if (!m_button || !m_button->isEnabled() || !m_button->isVisible())
+            return false;
+        m_button->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_button;
+};
+
+// The filter of this kind that window holds, if any.
+template <class Filter>
+Filter* filterOf(const QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* f = dynamic_cast<Filter*>(child))
+            return f;
+    return nullptr;
+}
+
 class FocusFilter : public QObject {
 public:
     FocusFilter(QWidget* w, std::function<void()> h) : QObject(w), m_handler(std::move(h)) {}
@@ -63,7 +94,24 @@ private:
 void setDefaultButton(QWidget* window, QPushButton* button) {
     // A key that no control used travels up to the window: line edits, lists
     // and buttons pass Enter on, a multi-line box keeps it for a new line.
+    if (auto* f = filterOf<DefaultButtonFilter>(window)) {
+        f->setButton(button);
+        return;
+    }
     window->installEventFilter(new DefaultButtonFilter(window, button));
+}
+
+QPushButton* defaultButton(const QWidget* window) {
+    const auto* f = filterOf<DefaultButtonFilter>(window);
+    return f ? f->button() : nullptr;
+}
+
+void setCancelButton(QWidget* window, QPushButton* button) {
+    if (auto* f = filterOf<CancelButtonFilter>(window)) {
+        f->setButton(button);
+        return;
+    }
+    window->installEventFilter(new CancelButtonFilter(window, button));
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {

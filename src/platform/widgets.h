@@ -25,8 +25,13 @@ protected:
 };
 
 // Enter pressed anywhere in window presses button, unless another push
-// button has the focus, which Enter then presses instead.
+// button has the focus, which Enter then presses instead. A second call
+// moves the default to the new button.
 void setDefaultButton(QWidget* window, QPushButton* button);
+// The button Enter presses in window; nullptr without one.
+QPushButton* defaultButton(const QWidget* window);
+// Escape pressed anywhere in window presses button.
+void setCancelButton(QWidget* window, QPushButton* button);
 
 // Runs handler whenever widget receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);

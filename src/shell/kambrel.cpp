@@ -1,5 +1,6 @@
 #include "shell/kambrel.h"
 
+#include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
@@ -423,6 +424,9 @@ void Kambrel::fundamentalClick() {
     f.setHeading(FundSide::First, first().list->currentText());
     f.setHeading(FundSide::Rival, rival().list->currentText());
     Modal::showModal(&f);
+}
+void Kambrel::econClick() {
+    Modal::showModal(&vs::window<EconForm>());
 }
 
 // --- Layout -----------------------------------------------------------------

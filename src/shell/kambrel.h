@@ -169,7 +169,7 @@ private:
     // Their windows and the analysis file are not built yet: nothing.
     void techClick() {}
     void trendClick() {}
-    void econClick() {}
+    void econClick();
     void loadHistoryClick() {}
     void rstClick() {}
     void filemnuClick(int index) {}

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -10,6 +11,7 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "shell/country.h"
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
@@ -33,12 +35,21 @@ void connectWindows() {
     reset.connect(ResetStage::FundamentalLists, [] { window<Fundform>().deselectAll(); });
     reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
     reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
+    priceConfirmation().connect(PriceStage::Economic, [](const ConfirmedPrice& p) {
+        vs::window<EconForm>().confirmPrice(p);
+    });
+    analysisReset().connect(ResetStage::EconomicCharts,
+                            [] { vs::window<EconForm>().clearCharts(); });
+    analysisReset().connect(ResetStage::EconomicWindow,
+                            [] { vs::window<EconForm>().resetWindow(false); });
+    setAnalysisWindowHook(AnalysisWindow::EconForm, [] { return &vs::window<EconForm>(); });
 }
 
 void disconnectWindows() {
     StatusLine::disconnect();
     priceConfirmation().disconnectAll();
     analysisReset().disconnectAll();
+    setAnalysisWindowHook(AnalysisWindow::EconForm, nullptr);
 }
 
 void locateexcel() {

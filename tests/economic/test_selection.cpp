@@ -152,4 +152,20 @@ TEST(EconReset, EmptiesTheBoxesInFileOrderKeepingTheCurrentOnesBeforeOpening) {
                                              {B::PrintEconGraph, false}}));
 }
 
+// The boxes reach the trend's record and come back from it: PR6 is Last1,
+// PR1 Last6, and the record's Now stays the trend's own.
+TEST(EconPeriods, ThePricesGoThroughTheTrendsRecord) {
+    EconInputs in;
+    const char* prices[] = {"1.0842", "1.0857", "1.0851", "1.0880", "1.0893", "1.0889"};
+    for (std::size_t i = 0; i < 6; ++i) in[kPriceBoxes[i]] = prices[i];
+    PriceSeries record;
+    record.Now = 1.0912;
+    storeRecordPrices(record, pricesToStore(in));
+    EXPECT_EQ(record.Last1, TaggedValue::text("1.0889"));
+    EXPECT_EQ(record.Last6, TaggedValue::text("1.0842"));
+    EXPECT_EQ(record.Now, 1.0912);
+    const std::array<QString, 6> back = pricesFromStore(recordPrices(record));
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(back[i], prices[i]) << i;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/maskedit.h"
 #include "platform/printing.h"
 #include "platform/twips.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
@@ -9,9 +10,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,45 @@ TEST(FormLifecycle, TitleBarCloseForgetsThroughABaseClassAndDeletesLater) {
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(existingWindow<PageA>(), &fresh);
     WindowRegistry::destroyAll();
+}
+
+// Enter presses the default button, which a second call moves; Escape the
+// cancel button; a disabled one takes neither.
+TEST(FormKeys, EnterPressesTheDefaultAndEscapeTheCancelButton) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    QPushButton* first = form::button(&w, "first", "First", {0, 400, 900, 375});
+    QPushButton* second = form::button(&w, "second", "Second", {1000, 400, 900, 375});
+    QPushButton* cancel = form::button(&w, "cancel", "Cancel", {2000, 400, 900, 375});
+    int firsts = 0, seconds = 0, cancels = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firsts; });
+    QObject::connect(second, &QPushButton::clicked, [&] { ++seconds; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancels; });
+    EXPECT_EQ(defaultButton(&w), nullptr);
+    setDefaultButton(&w, first);
+    setCancelButton(&w, cancel);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firsts, 1);
+    setDefaultButton(&w, second);
+    EXPECT_EQ(defaultButton(&w), second);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(firsts, 1);
+    EXPECT_EQ(seconds, 1);
+    // A disabled default takes Enter away; the one before it does not
+    // come back.
+    second->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firsts, 1);
+    second->setEnabled(true);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    cancel->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(seconds, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
@@ -524,6 +525,32 @@ TEST(GraphView, LooksLikeAChart) {
     g.setGraphType(1);
     g.setDrawMode(2);
     test::grabToPng(&g, "graph_bar");
+}
+
+// A chart too small for any point label, as on a graph page, keeps its
+// bottom title below the plot rather than over the graph title.
+TEST(GraphView, ABottomTitleStaysBelowAPlotWithoutLabels) {
+    for (const char* label : {"", "a label much too long for its place"}) {
+        Graph g;
+        g.resize(206, 135);
+        g.setNumSets(1);
+        g.setNumPoints(8);
+        for (int p = 1; p <= 8; ++p) {
+            g.setThisPoint(p);
+            g.setGraphData(1.08 + p * 0.001);
+            g.setLabelText(QString(label));
+        }
+        g.setGraphTitle("Japan 3 Monthly Economical Growth Analysis (Est 1)");
+        g.setBottomTitle("Moving of Japan's 3 Monthly Economical Growth");
+        g.setDrawMode(2);
+        // The title's dark text lies in the band under the plot.
+        const QImage shot = g.grab().toImage();
+        const QRect plot = g.chart()->plotArea().toRect();
+        int dark = 0;
+        for (int y = plot.bottom() + 3; y < shot.height() - 2; ++y)
+            for (int x = plot.left(); x < plot.right(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 30) << label;
+    }
 }
 
 }  // namespace

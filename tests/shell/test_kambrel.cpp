@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"tech", "trend", "econ", "RST"}) {
+    for (const char* b : {"tech", "trend", "RST"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
@@ -400,7 +400,8 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     const std::pair<const char*, const char*> opened[] = {{"CountryDt", "Country"},
                                                           {"Calc", "Calculator"},
                                                           {"About", "frmAbout"},
-                                                          {"fundamental", "Fundform"}};
+                                                          {"fundamental", "Fundform"},
+                                                          {"econ", "EconForm"}};
     for (auto [control, name] : opened) {
         bool seen = false;
         whenShown(name, [&](QWidget* w) {
@@ -408,9 +409,9 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
             EXPECT_EQ(Modal::depth(), 1) << name;
             w->hide();
         });
-        if (QString(control) == "About")
+        if (QString(control) == "About") {
             action(control)->trigger();
-        else {
+        } else {
             button(control)->setEnabled(true);
             button(control)->click();
         }
