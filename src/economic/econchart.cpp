@@ -1,5 +1,7 @@
 #include "economic/econchart.h"
 
+#include "results/chartrules.h"
+
 #include "platform/numbers.h"
 
 #include <vector>
@@ -134,15 +136,9 @@ void drawBody(ChartModel& c, const Profile& profile, const EconInputs& in, EconM
     labelPass(c, in, eight);
 
     if (e) {
-        const AxisLimits limits = axisLimits(prices, *e);
-        if (limits.max)
-            c.setYAxisMax(*limits.max);
-        else
-            c.setYAxisStyle(ChartModel::kAutomaticRange);
-        if (limits.min)
-            c.setYAxisMin(*limits.min);
-        else
-            c.setYAxisStyle(ChartModel::kAutomaticRange);
+        std::vector<double> candidates(prices.begin(), prices.end());
+        candidates.push_back(*e);
+        setSoleLimits(c, candidates);
     }
     c.setDrawMode(ChartModel::kDraw);
 }
@@ -215,21 +211,14 @@ QString priceText(double value, const QString& pattern) {
 }
 
 AxisLimits axisLimits(const std::array<double, 7>& prices, double estimate) {
-    std::array<double, 8> c{};
-    for (std::size_t i = 0; i < 7; ++i) c[i] = prices[i];
-    c[7] = estimate;
-    auto unique = [&c](auto beyond) -> std::optional<double> {
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            bool alone = true;
-            for (std::size_t j = 0; j < c.size() && alone; ++j)
-                alone = i == j || beyond(c[i], c[j]);
-            if (alone)
-                return c[i];
-        }
-        return std::nullopt;
-    };
-    return {unique([](double a, double b) { return a > b; }),
-            unique([](double a, double b) { return a < b; })};
+    std::vector<double> c(prices.begin(), prices.end());
+    c.push_back(estimate);
+    AxisLimits limits;
+    if (const auto top = soleMaximum(c))
+        limits.max = c[*top];
+    if (const auto bottom = soleMinimum(c))
+        limits.min = c[*bottom];
+    return limits;
 }
 
 WindowDrawing drawWindowCharts(std::array<ChartModel, 3>& charts, const EconInputs& in,

@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "state/periods.h"
-#include "trend/chartrules.h"
+#include "results/chartrules.h"
 
 #include <vector>
 
