@@ -1,4 +1,4 @@
-#include "trend/chartrules.h"
+#include "results/chartrules.h"
 
 #include "platform/numbers.h"
 

@@ -1,6 +1,6 @@
 // The rules every estimate chart shares: the test for values beyond 9999
 // with its reading rule, and the sole extremes as axis limits.
-#include "trend/chartrules.h"
+#include "results/chartrules.h"
 
 #include "platform/errors.h"
 
