@@ -33,17 +33,26 @@ public:
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target =
-            focused && focused->window() == m_button->window() ? focused : m_button.data();
+        QPushButton* target = focused && focused->window() == parent() ? focused : m_button.data();
         if (!target || !target->isEnabled() || !target->isVisible())
             return false;
         target->click();
         return true;
     }
 
+    QPushButton* button() const { return m_button.data(); }
+    void setButton(QPushButton* button) { m_button = button; }
+
+    static constexpr const char* kName = "defaultButtonFilter";
+
 private:
     QPointer<QPushButton> m_button;
 };
+
+DefaultButtonFilter* defaultButtonFilter(const QWidget* window) {
+    return dynamic_cast<DefaultButtonFilter*>(window->findChild<QObject*>(
+        QString::fromLatin1(DefaultButtonFilter::kName), Qt::FindDirectChildrenOnly));
+}
 
 class FocusFilter : public QObject {
 public:
@@ -61,9 +70,20 @@ private:
 }  // namespace
 
 void setDefaultButton(QWidget* window, QPushButton* button) {
+    if (DefaultButtonFilter* filter = defaultButtonFilter(window)) {
+        filter->setButton(button);
+        return;
+    }
     // A key that no control used travels up to the window: line edits, lists
     // and buttons pass Enter on, a multi-line box keeps it for a new line.
-    window->installEventFilter(new DefaultButtonFilter(window, button));
+    auto* filter = new DefaultButtonFilter(window, button);
+    filter->setObjectName(QString::fromLatin1(DefaultButtonFilter::kName));
+    window->installEventFilter(filter);
+}
+
+QPushButton* defaultButton(const QWidget* window) {
+    const DefaultButtonFilter* filter = defaultButtonFilter(window);
+    return filter ? filter->button() : nullptr;
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {

@@ -25,8 +25,12 @@ protected:
 };
 
 // Enter pressed anywhere in window presses button, unless another push
-// button has the focus, which Enter then presses instead.
+// button has the focus, which Enter then presses instead. A later call
+// moves the default to another button; nullptr leaves the window without
+// one, so that Enter presses only a focused button.
 void setDefaultButton(QWidget* window, QPushButton* button);
+// The window's default button; nullptr when it has none.
+QPushButton* defaultButton(const QWidget* window);
 
 // Runs handler whenever widget receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
