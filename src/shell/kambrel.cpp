@@ -23,6 +23,7 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "trend/trendform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,6 +328,7 @@ void Kambrel::load() {
     MousePointer::setBusy();
     // The analysis windows fill their lists here once they exist: the
     // fundamental catalogue, the first technical and trend periods.
+    vs::window<TrendForm>().selectPeriod(0);
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
 }
@@ -352,6 +354,7 @@ void Kambrel::publish() {
     now.price = m_prize->value();
     now.priceFormat = m_prize->format();
     now.fileName = m_fileName;
+    now.clock = m_lbltime->text();
     MainWindowStore::publish(now);
 }
 
@@ -411,6 +414,9 @@ void Kambrel::calcClick() {
 void Kambrel::aboutClick() {
     Modal::showModal(&vs::window<About>());
 }
+void Kambrel::trendClick() {
+    Modal::showModal(&vs::window<TrendForm>());
+}
 
 // --- Layout -----------------------------------------------------------------
 
@@ -455,6 +461,7 @@ void Kambrel::tick() {
     const QDateTime now = QDateTime::currentDateTime();
     m_lbltime->setText(clockText(now.time()));
     m_lbldate->setText(formatDate(now.date(), QStringLiteral("ddd,mmm-dd-yyyy")));
+    publish();
 }
 
 // --- Country pair -------------------------------------------------------------

@@ -163,7 +163,7 @@ private:
     // Their windows and the analysis file are not built yet: nothing.
     void fundamentalClick() {}
     void techClick() {}
-    void trendClick() {}
+    void trendClick();
     void econClick() {}
     void loadHistoryClick() {}
     void rstClick() {}

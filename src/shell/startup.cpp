@@ -9,6 +9,7 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "shell/country.h"
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
@@ -18,6 +19,7 @@
 #include "state/decval.h"
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
+#include "trend/trendform.h"
 
 #include <QApplication>
 
@@ -27,10 +29,21 @@ void connectWindows() {
     StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
+
+    // The trend window, its charts and its period stores.
+    setAnalysisWindowHook(AnalysisWindow::TrendForm,
+                          [] { return static_cast<QWidget*>(&window<TrendForm>()); });
+    priceConfirmation().connect(PriceStage::Trend, [](const ConfirmedPrice& price) {
+        window<TrendForm>().confirmPrice(price);
+    });
+    analysisReset().connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
+    analysisReset().connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
+    analysisReset().connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
 }
 
 void disconnectWindows() {
     StatusLine::disconnect();
+    clearAnalysisWindowHooks();
     priceConfirmation().disconnectAll();
     analysisReset().disconnectAll();
 }
