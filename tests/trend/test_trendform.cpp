@@ -137,6 +137,18 @@ TEST_F(MadeWindow, HasEveryControlUnderItsNameAtItsPlace) {
 
 // --- The price confirmation and the period selection ------------------------------
 
+// The main window's load makes the trend window and selects "5 Minute",
+// before any price or clock tick.
+TEST_F(KambrelFixture, TheMainWindowsLoadSelectsTheFirstTrendPeriod) {
+    TrendForm* t = existingWindow<TrendForm>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->selectedPeriod(), 0);
+    EXPECT_EQ(control<QLabel>(t, "CPlabel")->text(), "time");
+    EXPECT_EQ(control<QLabel>(t, "LastPrize1")->text(), "Last 5 mnt");
+    EXPECT_EQ(control<QLabel>(t, "TrendLabel")->text(), " -  5 Minute Trend Analysis");
+    EXPECT_TRUE(t->isHidden());
+}
+
 using TrendWindow = TrendFormFixture;
 
 TEST_F(TrendWindow, TheConfirmationShowsTheFirstPeriodWithTheMainWindowsPrice) {
@@ -557,10 +569,12 @@ TEST_F(TrendWindow, TheSelectionOffersManualGraphOnlyForAWholeSet) {
         const char* prize3;
         const char* forecast;
         bool offered;
+        bool calculate;
     };
-    const Case cases[] = {{"1.2322", "1.5", true}, {"1.2322", "0", true},  {"1.2322", "-1", false},
-                          {"1.2322", "", false},   {"1.2x", "1.5", false}, {"0", "1.5", false},
-                          {"1,6", "1.5", false}};
+    const Case cases[] = {{"1.2322", "1.5", true, true}, {"1.2322", "0", true, true},
+                          {"1.2322", "-1", false, true}, {"1.2322", "", false, true},
+                          {"1.2x", "1.5", false, false}, {"0", "1.5", false, false},
+                          {"1,6", "1.5", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prize3);
         SCOPED_TRACE(c.forecast);
@@ -571,6 +585,8 @@ TEST_F(TrendWindow, TheSelectionOffersManualGraphOnlyForAWholeSet) {
         choosePeriod(0);
         choosePeriod(7);
         EXPECT_EQ(on("MnlGraph"), c.offered);
+        // A stored text that is no price as a whole never starts the sheet.
+        EXPECT_EQ(on("calculate"), c.calculate);
     }
 }
 
