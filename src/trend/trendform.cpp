@@ -42,8 +42,8 @@ using trend::TrendButton;
 
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
-// The panels that hold controls of their own.
-enum class In { Window, Movelbl, Panel3D1 };
+// Where a button stands: on the window or on the estimate panel.
+enum class In { Window, Movelbl };
 
 struct ButtonRow {
     TrendButton id;
@@ -53,9 +53,8 @@ struct ButtonRow {
     bool enabled;
 };
 
-// The buttons the commands switch, with their places; the G buttons and the
-// two that nothing switches (CancelBtn, Qsave) follow them in the table of
-// the constructor.
+// The buttons the commands switch, with their places. CancelBtn and Qsave,
+// which nothing switches, are made beside them.
 const ButtonRow kSwitched[] = {
     {TrendButton::GraphType, "Graph Type", In::Window, {6600, 120, 1215, 375}, false},
     {TrendButton::Graphpageshow, "&Graph Page Show", In::Window, {7800, 120, 1575, 375}, false},
@@ -74,9 +73,8 @@ const ButtonRow kSwitched[] = {
     {TrendButton::calculate, "C&alculate", In::Movelbl, {1200, 1440, 975, 375}, false},
 };
 
-// The captions of the price rows, top down: Lastprize6 (the oldest price)
-// to LastPrize1, then CPlabel; each index into the row captions of
-// periodselection.h, -1 for CPlabel.
+// The price rows top down, each a caption and a box: the oldest past price
+// (Prize6) first, the current price last.
 struct PriceRow {
     const char* caption;
     const char* captionText;
@@ -200,15 +198,7 @@ void TrendForm::buildControls() {
         label(movelbl, QStringLiteral("Panel3D1"), QString(), {2280, 240, 855, 2055}, kRaised);
     panel3d1->setFont(panelFont);
     const auto parentOf = [&](In in) -> QWidget* {
-        switch (in) {
-            case In::Window:
-                return this;
-            case In::Movelbl:
-                return movelbl;
-            case In::Panel3D1:
-                return panel3d1;
-        }
-        return this;
+        return in == In::Movelbl ? static_cast<QWidget*>(movelbl) : this;
     };
 
     for (const ButtonRow& r : kSwitched) {
