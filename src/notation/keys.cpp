@@ -1,7 +1,9 @@
 #include "notation/keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 
 namespace vs::notation {
 namespace {
@@ -61,12 +63,15 @@ constexpr std::array<Named, 25> kNames{{
     {"ESCAPE", Key::Escape},
 }};
 
+// Key names are ASCII, whatever the locale.
 bool equalsUpper(std::string_view a, std::string_view upper) {
     if (a.size() != upper.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != upper[i])
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 'a' + 'A') : a[i];
+        if (c != upper[i])
             return false;
+    }
     return true;
 }
 
@@ -103,79 +108,96 @@ bool nameStroke(std::string_view name, Stroke& s) {
     return false;
 }
 
+// A modifier run is read in a loop and a group holds no group, so the
+// parser's depth is fixed whatever the string.
 class Parser {
 public:
-    Parser(std::string_view s, std::vector<Stroke>& out) : m_s(s), m_out(out) {}
+    Parser(std::string_view s, std::uint64_t limit, std::vector<Stroke>& out)
+        : m_s(s), m_left(limit), m_out(out) {}
 
     bool run() {
-        while (m_i < m_s.size()) {
+        while (m_i < m_s.size() && pressesLeft()) {
             if (!item(false, false, false, false))
                 return false;
         }
         return true;
     }
     std::string why;
+    bool cut = false;  // the limit was reached with keys still to read
 
 private:
+    // Once the limit's presses are made nothing more is read, and what is
+    // left of the string is cut.
+    bool pressesLeft() {
+        if (m_left == 0)
+            cut = true;
+        return !cut;
+    }
+
     bool fail(std::string msg) {
         why = std::move(msg) + " at " + std::to_string(m_i + 1);
         return false;
     }
 
-    // One key with the modifiers held so far, or a group after a modifier.
+    // One key, or a group after modifiers, with the modifiers held for it.
+    // A run of modifiers is read in a loop, each adding its own.
     bool item(bool shift, bool ctrl, bool alt, bool inGroup) {
-        const char c = m_s[m_i];
-        switch (c) {
-            case '+':
-            case '^':
-            case '%': {
-                ++m_i;
-                if (m_i >= m_s.size())
-                    return fail("a modifier with no key");
-                shift |= c == '+';
-                ctrl |= c == '^';
-                alt |= c == '%';
-                if (m_s[m_i] == '(') {
-                    if (inGroup)
-                        return fail("a group inside a group");
+        for (;;) {
+            const char c = m_s[m_i];
+            switch (c) {
+                case '+':
+                case '^':
+                case '%':
                     ++m_i;
-                    while (m_i < m_s.size() && m_s[m_i] != ')') {
-                        if (!item(shift, ctrl, alt, true))
-                            return false;
-                    }
-                    if (m_i >= m_s.size())
-                        return fail("an unclosed group");
+                    shift |= c == '+';
+                    ctrl |= c == '^';
+                    alt |= c == '%';
+                    if (m_i >= m_s.size() || m_s[m_i] == ')')
+                        return fail("a modifier with no key");
+                    if (m_s[m_i] == '(')
+                        return group(shift, ctrl, alt, inGroup);
+                    continue;
+                case '(':
+                    return fail("a parenthesis outside a modifier group");
+                case ')':
+                    return fail("a stray closing parenthesis");
+                case '}':
+                    return fail("a stray closing brace");
+                case '{':
+                    return braced(shift, ctrl, alt);
+                case '~': {
                     ++m_i;
-                    return true;
+                    Stroke s;
+                    s.key = Key::Enter;
+                    return push(s, shift, ctrl, alt);
                 }
-                if (m_s[m_i] == ')')
-                    return fail("a modifier with no key");
-                return item(shift, ctrl, alt, inGroup);
-            }
-            case '(':
-                return fail("a parenthesis outside a modifier group");
-            case ')':
-                return fail("a stray closing parenthesis");
-            case '}':
-                return fail("a stray closing brace");
-            case '{':
-                return braced(shift, ctrl, alt);
-            case '~': {
-                ++m_i;
-                Stroke s;
-                s.key = Key::Enter;
-                return push(s, shift, ctrl, alt);
-            }
-            default: {
-                if (isControl(static_cast<unsigned char>(c)))
-                    return fail("a control character");
-                const std::size_t n = charLength(m_s, m_i);
-                Stroke s;
-                s.setChar(m_s.substr(m_i, n));
-                m_i += n;
-                return push(s, shift, ctrl, alt);
+                default: {
+                    if (isControl(static_cast<unsigned char>(c)))
+                        return fail("a control character");
+                    const std::size_t n = charLength(m_s, m_i);
+                    Stroke s;
+                    s.setChar(m_s.substr(m_i, n));
+                    m_i += n;
+                    return push(s, shift, ctrl, alt);
+                }
             }
         }
+    }
+
+    bool group(bool shift, bool ctrl, bool alt, bool inGroup) {
+        if (inGroup)
+            return fail("a group inside a group");
+        ++m_i;
+        while (m_i < m_s.size() && m_s[m_i] != ')' && pressesLeft()) {
+            if (!item(shift, ctrl, alt, true))
+                return false;
+        }
+        if (cut)
+            return true;
+        if (m_i >= m_s.size())
+            return fail("an unclosed group");
+        ++m_i;
+        return true;
     }
 
     bool braced(bool shift, bool ctrl, bool alt) {
@@ -222,31 +244,48 @@ private:
         return push(s, shift, ctrl, alt);
     }
 
+    // A stroke past the limit presses only what is left of it.
     bool push(Stroke s, bool shift, bool ctrl, bool alt) {
+        if (s.count > m_left) {
+            s.count = std::uint32_t(m_left);
+            cut = true;
+        }
+        m_left -= s.count;
         s.shift = shift;
         s.ctrl = ctrl;
         s.alt = alt;
-        m_out.push_back(s);
+        if (s.count > 0)
+            m_out.push_back(s);
         return true;
     }
 
     std::string_view m_s;
+    std::uint64_t m_left;  // presses still allowed
     std::vector<Stroke>& m_out;
     std::size_t m_i = 0;
 };
 
 }  // namespace
 
-std::optional<std::vector<Stroke>> parseKeys(std::string_view keys, std::string* why) {
-    std::vector<Stroke> out;
-    out.reserve(keys.size());
-    Parser p(keys, out);
+std::optional<KeyPresses> parseKeysUpTo(std::string_view keys, std::uint64_t limit,
+                                        std::string* why) {
+    KeyPresses out;
+    out.strokes.reserve(std::size_t(std::min<std::uint64_t>(keys.size(), limit)));
+    Parser p(keys, limit, out.strokes);
     if (!p.run()) {
         if (why)
             *why = p.why;
         return std::nullopt;
     }
+    out.cut = p.cut;
     return out;
+}
+
+std::optional<std::vector<Stroke>> parseKeys(std::string_view keys, std::string* why) {
+    auto all = parseKeysUpTo(keys, std::numeric_limits<std::uint64_t>::max(), why);
+    if (!all)
+        return std::nullopt;
+    return std::move(all->strokes);
 }
 
 std::optional<std::string> literalKeys(std::string_view text) {

@@ -67,6 +67,16 @@ struct Stroke {
 // no key, a control character) gives nullopt and, when asked, why.
 std::optional<std::vector<Stroke>> parseKeys(std::string_view keys, std::string* why = nullptr);
 
+// The strokes of a key string up to `limit` presses, a repeated key counting
+// every press: past the limit the string is read no further and `cut` is
+// set. A fault before the limit gives nullopt as parseKeys does.
+struct KeyPresses {
+    std::vector<Stroke> strokes;
+    bool cut = false;
+};
+std::optional<KeyPresses> parseKeysUpTo(std::string_view keys, std::uint64_t limit,
+                                        std::string* why = nullptr);
+
 // The key string that types text as one literal entry: every character with
 // a meaning in the notation is braced, and an entry that would start a
 // formula ("@", "=") or begin with the text prefix "'" gets the prefix "'".

@@ -18,124 +18,233 @@
 #include <QSqlRecord>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 namespace vs {
 
 // ---------------------------------------------------------------- RecordSet
 
-RecordSet::RecordSet(QString connectionName, QString table, QString keyField)
-    : m_connection(std::move(connectionName)),
-      m_table(std::move(table)),
-      m_keyField(std::move(keyField)) {}
-
-void RecordSet::requery() {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+namespace {
+QSqlDatabase openConnection(const QString& name) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.isOpen()) {
         const QString why = db.isValid() ? db::describe(db.lastError()) : QString();
         throw DatabaseError(why.isEmpty() ? QStringLiteral("The database is not open.") : why);
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(m_source))
+    return db;
+}
+
+void prepare(QSqlQuery& q, const QString& statement) {
+    if (!q.prepare(statement))
         throw DatabaseError(db::describe(q.lastError()));
-    const QSqlRecord shape = q.record();
-    QStringList columns;
-    for (int c = 0; c < shape.count(); ++c) columns << shape.fieldName(c);
-    int keyColumn = -1;
-    for (int c = 0; c < columns.size(); ++c)
-        if (columns[c].compare(m_keyField, Qt::CaseInsensitive) == 0)
-            keyColumn = c;
-    if (keyColumn < 0)
-        throw DatabaseError(QStringLiteral("The table has no field '%1'.").arg(m_keyField));
-    std::vector<QVariant> values;
-    const int n = int(columns.size());
-    values.reserve(size_t(count() + 16) * size_t(n));  // the last count is a fair guess
-    while (q.next())
-        for (int c = 0; c < n; ++c) values.push_back(q.value(c));
-    if (q.lastError().isValid())
+}
+
+void run(QSqlQuery& q) {
+    if (!q.exec())
         throw DatabaseError(db::describe(q.lastError()));
-    m_columns = columns;
-    m_keyColumn = keyColumn;
-    m_values.swap(values);
-    m_position = count() > 0 ? 0 : -1;
 }
 
-int RecordSet::column(const QString& field) const {
-    for (int c = 0; c < m_columns.size(); ++c)
-        if (m_columns[c].compare(field, Qt::CaseInsensitive) == 0)
-            return c;
-    return -1;
-}
-
-QVariant RecordSet::value(int row, int column) const {
-    if (row < 0 || row >= count() || column < 0 || column >= m_columns.size())
-        return {};
-    return m_values[size_t(row) * size_t(m_columns.size()) + size_t(column)];
-}
-
-QVariant RecordSet::value(const QString& field) const {
-    return value(position(), column(field));
-}
-
-QString RecordSet::text(int row, const QString& field) const {
-    return value(row, column(field)).toString();
-}
-
-std::int64_t RecordSet::keyAt(int row) const {
-    return value(row, m_keyColumn).toLongLong();
-}
-
-std::int64_t RecordSet::key() const {
-    if (atEnd())
-        throw DatabaseError(QStringLiteral("No current record."));
-    return keyAt(m_position);
-}
-
-int RecordSet::findKey(std::int64_t key) const {
-    for (int r = 0, n = count(); r < n; ++r)
-        if (keyAt(r) == key)
-            return r;
-    return -1;
-}
-
-int RecordSet::findFirst(const std::vector<std::pair<QString, QString>>& fieldTexts) const {
-    std::vector<std::pair<int, QString>> wanted;
-    for (const auto& [field, text] : fieldTexts) {
-        const int c = column(field);
-        if (c < 0)
-            return -1;
-        wanted.emplace_back(c, text);
+// A read of many rows straight from SQLite on the connection's own handle:
+// Qt's copy of every value into a variant costs more than the read itself.
+class RowReader {
+public:
+    RowReader(const QSqlDatabase& db, const QString& statement) {
+        const QVariant handle = db.driver()->handle();
+        VS_REQUIRE(handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0,
+                   "the connection \"" << db.connectionName().toStdString()
+                                       << "\" is no SQLite database (" << handle.typeName() << ")");
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+        const QByteArray text = statement.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_statement, nullptr) !=
+            SQLITE_OK)
+            fail();
     }
-    for (int r = 0, n = count(); r < n; ++r) {
-        bool all = true;
-        for (const auto& [c, text] : wanted) {
-            if (value(r, c).toString() != text) {
-                all = false;
-                break;
-            }
-        }
-        if (all)
-            return r;
+    ~RowReader() { sqlite3_finalize(m_statement); }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    bool next() {
+        const int rc = sqlite3_step(m_statement);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail();
+        return false;
     }
-    return -1;
-}
+    std::int64_t integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    // A null value is the null text.
+    QString text(int column) const {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return chars ? QString::fromUtf8(chars, sqlite3_column_bytes(m_statement, column))
+                     : QString();
+    }
+
+private:
+    [[noreturn]] void fail() const { throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+}  // namespace
+
+RecordSet::RecordSet(QString connectionName, RecordSource source)
+    : m_connection(std::move(connectionName)), m_source(std::move(source)) {}
 
 QString RecordSet::quoted(const QString& identifier) const {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     return db.driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
 }
 
-namespace {
-QSqlDatabase openConnection(const QString& name) {
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("The database is not open."));
-    return db;
+void RecordSet::requery() {
+    QSqlDatabase db = openConnection(m_connection);
+    QStringList columns{quoted(m_source.keyField)};
+    for (const QString& f : m_source.listedFields) columns << quoted(f);
+    const QString order = m_source.order.isEmpty() ? quoted(m_source.keyField) : m_source.order;
+    RowReader rows(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                           .arg(columns.join(QStringLiteral(", ")), quoted(m_source.table), order));
+    const size_t listedCount = size_t(m_source.listedFields.size());
+    std::vector<std::int64_t> keys;
+    std::vector<QString> listed;
+    // The last count is a fair guess at this one.
+    keys.reserve(m_keys.size() + 16);
+    listed.reserve((m_keys.size() + 16) * listedCount);
+    while (rows.next()) {
+        keys.push_back(rows.integer(0));
+        for (size_t c = 0; c < listedCount; ++c) listed.push_back(rows.text(int(c) + 1));
+    }
+    const bool onRecord = !atEnd();
+    const std::int64_t current = onRecord ? key() : 0;
+    m_keys.swap(keys);
+    m_listed.swap(listed);
+    m_position = onRecord ? findKey(current) : -1;
+    if (m_position < 0) {
+        m_fields.clear();
+        m_values.clear();
+    }
 }
-}  // namespace
+
+bool RecordSet::setPosition(int row) {
+    if (row < 0 || row >= count()) {
+        m_position = -1;
+        m_fields.clear();
+        m_values.clear();
+        return true;
+    }
+    QSqlDatabase db = openConnection(m_connection);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    prepare(q, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                   .arg(quoted(m_source.table), quoted(m_source.keyField)));
+    q.addBindValue(qlonglong(m_keys[size_t(row)]));
+    run(q);
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            throw DatabaseError(db::describe(q.lastError()));
+        // Deleted behind the set's back: it goes from the set as well.
+        const size_t n = size_t(m_source.listedFields.size());
+        m_keys.erase(m_keys.begin() + row);
+        m_listed.erase(m_listed.begin() + std::ptrdiff_t(size_t(row) * n),
+                       m_listed.begin() + std::ptrdiff_t(size_t(row + 1) * n));
+        if (m_position > row)
+            --m_position;
+        return false;
+    }
+    const QSqlRecord record = q.record();
+    QStringList fields;
+    std::vector<QVariant> values;
+    values.reserve(size_t(record.count()));
+    for (int c = 0; c < record.count(); ++c) {
+        fields << record.fieldName(c);
+        values.push_back(record.value(c));
+    }
+    q.finish();
+    m_fields.swap(fields);
+    m_values.swap(values);
+    m_position = row;
+    // What was read is what the lists show from now on.
+    const size_t n = size_t(m_source.listedFields.size());
+    for (size_t c = 0; c < n; ++c)
+        m_listed[size_t(row) * n + c] = value(m_source.listedFields[int(c)]).toString();
+    return true;
+}
+
+int RecordSet::listedColumn(const QString& field) const {
+    for (int c = 0; c < m_source.listedFields.size(); ++c)
+        if (m_source.listedFields[c].compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString RecordSet::listed(int row, int listedColumn) const {
+    const int n = int(m_source.listedFields.size());
+    if (row < 0 || row >= count() || listedColumn < 0 || listedColumn >= n)
+        return {};
+    return m_listed[size_t(row) * size_t(n) + size_t(listedColumn)];
+}
+
+std::int64_t RecordSet::keyAt(int row) const {
+    return row >= 0 && row < count() ? m_keys[size_t(row)] : 0;
+}
+
+std::int64_t RecordSet::key() const {
+    if (atEnd())
+        throw DatabaseError(QStringLiteral("No current record."));
+    return m_keys[size_t(m_position)];
+}
+
+QVariant RecordSet::value(const QString& field) const {
+    for (int c = 0; c < m_fields.size(); ++c)
+        if (m_fields[c].compare(field, Qt::CaseInsensitive) == 0)
+            return m_values[size_t(c)];
+    return {};
+}
+
+int RecordSet::findKey(std::int64_t key) const {
+    const auto it = std::find(m_keys.begin(), m_keys.end(), key);
+    return it == m_keys.end() ? -1 : int(it - m_keys.begin());
+}
+
+int RecordSet::findFirst(const std::vector<std::pair<QString, QString>>& fieldTexts) const {
+    QSqlDatabase db = openConnection(m_connection);
+    QStringList criteria;
+    // As text, a null field as the empty text, compared byte for byte.
+    for (const auto& field : fieldTexts)
+        criteria << QStringLiteral("coalesce(CAST(%1 AS TEXT), '') = ? COLLATE BINARY")
+                        .arg(quoted(field.first));
+    if (criteria.isEmpty())
+        criteria << QStringLiteral("1");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    prepare(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                   .arg(quoted(m_source.keyField), quoted(m_source.table),
+                        criteria.join(QStringLiteral(" AND "))));
+    // An empty text is a text, never null: null would match nothing.
+    for (const auto& field : fieldTexts)
+        q.addBindValue(field.second.isNull() ? QStringLiteral("") : field.second);
+    run(q);
+    std::unordered_set<std::int64_t> matching;
+    while (q.next()) matching.insert(q.value(0).toLongLong());
+    if (q.lastError().isValid())
+        throw DatabaseError(db::describe(q.lastError()));
+    // The set's own order decides which match comes first, so a record added
+    // since the last requery is not found before it is listed.
+    for (int r = 0, n = count(); r < n && !matching.empty(); ++r)
+        if (matching.count(m_keys[size_t(r)]) > 0)
+            return r;
+    return -1;
+}
+
+void RecordSet::setListed(int row, const QHash<QString, QVariant>& values) {
+    const size_t n = size_t(m_source.listedFields.size());
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        if (const int c = listedColumn(it.key()); c >= 0)
+            m_listed[size_t(row) * n + size_t(c)] = it->toString();
+}
 
 void RecordSet::update(const QHash<QString, QVariant>& values) {
     if (atEnd())
@@ -143,67 +252,72 @@ void RecordSet::update(const QHash<QString, QVariant>& values) {
     if (values.isEmpty())
         return;
     QSqlDatabase db = openConnection(m_connection);
-    QStringList fields = values.keys();
+    const QStringList fields = values.keys();
     QStringList sets;
     for (const QString& f : fields) sets << quoted(f) + QStringLiteral(" = ?");
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                  .arg(quoted(m_table), sets.join(QStringLiteral(", ")), quoted(m_keyField)));
+    prepare(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(quoted(m_source.table), sets.join(QStringLiteral(", ")),
+                        quoted(m_source.keyField)));
     for (const QString& f : fields) q.addBindValue(values.value(f));
-    const std::int64_t k = key();
-    q.addBindValue(qlonglong(k));
-    if (!q.exec())
-        throw DatabaseError(db::describe(q.lastError()));
+    q.addBindValue(qlonglong(key()));
+    run(q);
     if (q.numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("The record is no longer in the table."));
-    const size_t base = size_t(m_position) * size_t(m_columns.size());
     for (const QString& f : fields)
-        if (const int c = column(f); c >= 0)
-            m_values[base + size_t(c)] = values.value(f);
+        for (int c = 0; c < m_fields.size(); ++c)
+            if (m_fields[c].compare(f, Qt::CaseInsensitive) == 0)
+                m_values[size_t(c)] = values.value(f);
+    setListed(m_position, values);
 }
 
 std::int64_t RecordSet::insert(const QHash<QString, QVariant>& values) {
     QSqlDatabase db = openConnection(m_connection);
-    QStringList fields = values.keys();
+    const QStringList fields = values.keys();
     QSqlQuery q(db);
     if (fields.isEmpty()) {
-        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table)));
+        prepare(q, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_source.table)));
     } else {
         QStringList names;
         for (const QString& f : fields) names << quoted(f);
-        QStringList marks(fields.size(), QStringLiteral("?"));
-        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(m_table), names.join(QStringLiteral(", ")),
-                           marks.join(QStringLiteral(", "))));
+        const QStringList marks(fields.size(), QStringLiteral("?"));
+        prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(quoted(m_source.table), names.join(QStringLiteral(", ")),
+                            marks.join(QStringLiteral(", "))));
         for (const QString& f : fields) q.addBindValue(values.value(f));
     }
-    if (!q.exec())
-        throw DatabaseError(db::describe(q.lastError()));
+    run(q);
     const std::int64_t newKey = q.lastInsertId().toLongLong();
-    if (!m_columns.isEmpty()) {
-        std::vector<QVariant> row(size_t(m_columns.size()));
-        for (const QString& f : fields)
-            if (const int c = column(f); c >= 0)
-                row[size_t(c)] = values.value(f);
-        row[size_t(m_keyColumn)] = QVariant(qlonglong(newKey));
-        m_values.insert(m_values.end(), row.begin(), row.end());
-    }
+    m_keys.push_back(newKey);
+    m_listed.resize(m_listed.size() + size_t(m_source.listedFields.size()));
+    m_position = count() - 1;
+    setListed(m_position, values);
+    // The record as written: the key and the given fields.
+    m_fields = QStringList{m_source.keyField} + fields;
+    m_values.clear();
+    m_values.push_back(QVariant(qlonglong(newKey)));
+    for (const QString& f : fields) m_values.push_back(values.value(f));
     return newKey;
 }
 
-void RecordSet::remove() {
+int RecordSet::remove() {
     if (atEnd())
         throw DatabaseError(QStringLiteral("No current record."));
     QSqlDatabase db = openConnection(m_connection);
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_keyField)));
+    prepare(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                   .arg(quoted(m_source.table), quoted(m_source.keyField)));
     q.addBindValue(qlonglong(key()));
-    if (!q.exec())
-        throw DatabaseError(db::describe(q.lastError()));
-    const auto base = m_values.begin() + std::ptrdiff_t(m_position) * m_columns.size();
-    m_values.erase(base, base + m_columns.size());
-    setPosition(m_position);
+    run(q);
+    const int row = m_position;
+    const size_t n = size_t(m_source.listedFields.size());
+    m_keys.erase(m_keys.begin() + row);
+    m_listed.erase(m_listed.begin() + std::ptrdiff_t(size_t(row) * n),
+                   m_listed.begin() + std::ptrdiff_t(size_t(row + 1) * n));
+    m_position = -1;
+    m_fields.clear();
+    m_values.clear();
+    return row;
 }
 
 // -------------------------------------------------------------- DataControl
@@ -271,10 +385,8 @@ void DataControl::resizeEvent(QResizeEvent*) {
     m_last->setGeometry(width() - w, 0, w, h);
 }
 
-void DataControl::setRecordSource(const QString& connectionName, const QString& table,
-                                  const QString& keyField, const QString& selectStatement) {
-    m_set = std::make_unique<RecordSet>(connectionName, table, keyField);
-    m_set->setSource(selectStatement);
+void DataControl::setRecordSource(const QString& connectionName, RecordSource source) {
+    m_set = std::make_unique<RecordSet>(connectionName, std::move(source));
     m_adding = false;
 }
 
@@ -287,7 +399,23 @@ void DataControl::refresh() {
     VS_REQUIRE(m_set, "the navigation bar \"" << objectName() << "\" has no record source");
     m_set->requery();
     m_adding = false;
+    standOn(0, 1);
     reposition();
+}
+
+void DataControl::standOn(int row, int step) {
+    bool dropped = false;
+    while (!m_set->setPosition(row)) {
+        // Another connection deleted it: the row now names the record after
+        // it, and the move goes on in its own direction.
+        dropped = true;
+        if (step < 0)
+            --row;
+        const int n = m_set->count();
+        row = n == 0 ? -1 : std::clamp(row, 0, n - 1);
+    }
+    if (dropped && m_hooks.rebuild)
+        m_hooks.rebuild();
 }
 
 void DataControl::setButtons(QAbstractButton* update, QAbstractButton* addNew,
@@ -457,9 +585,8 @@ void DataControl::writePending() {
     VS_REQUIRE(m_set, "the navigation bar \"" << objectName() << "\" has no record source");
     const QHash<QString, QVariant> values = changedValues();
     if (m_adding) {
-        m_set->insert(values);
+        m_set->insert(values);  // current now, as the last record
         m_adding = false;
-        m_set->setPosition(m_set->count() - 1);
     } else {
         m_set->update(values);
     }
@@ -506,7 +633,11 @@ void DataControl::commit() {
         // A new record goes, an edited one shows what is stored.
         if (adding) {
             m_adding = false;
-            m_set->setPosition(m_set->findKey(m_savedKey));
+            try {
+                standOn(m_set->findKey(m_savedKey), 1);
+            } catch (const DatabaseError& e) {
+                showFailure(e, QStringLiteral("The record could not be read."));
+            }
             reposition();
         } else {
             reloadBoxes();
@@ -519,7 +650,7 @@ void DataControl::commit() {
             m_set->requery();
             if (m_hooks.rebuild)
                 m_hooks.rebuild();
-            m_set->setPosition(onRecord ? m_set->findKey(m_savedKey) : -1);
+            standOn(onRecord ? m_set->findKey(m_savedKey) : -1, 1);
         } catch (const DatabaseError& e) {
             // Written all the same: the held rows carry what was written, and
             // the next read that succeeds shows what the table holds.
@@ -558,15 +689,20 @@ void DataControl::addNew() {
 void DataControl::deleteCurrent() {
     if (!m_set || m_set->atEnd() || m_adding)
         return;
+    int row = -1;
     try {
         validate(Action::Delete);
-        m_set->remove();
+        row = m_set->remove();
     } catch (const DatabaseError& e) {
         showFailure(e, QStringLiteral("The record could not be deleted."));
         return;
     }
-    if (m_set->atEnd() && m_set->count() > 0)
-        m_set->setPosition(m_set->count() - 1);
+    // The next record, or from the end the one before.
+    try {
+        standOn(std::min(row, m_set->count() - 1), 1);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be read."));
+    }
     reposition();
 }
 
@@ -592,7 +728,14 @@ void DataControl::moveTo(Action action, int row) {
     m_adding = false;  // a new record with nothing typed is abandoned
     // The ends hold: next on the last record keeps it, as does previous on
     // the first.
-    m_set->setPosition(std::clamp(row, 0, m_set->count() - 1));
+    const bool backwards = action == Action::MovePrevious || action == Action::MoveLast;
+    try {
+        standOn(std::clamp(row, 0, m_set->count() - 1), backwards ? -1 : 1);
+    } catch (const DatabaseError& e) {
+        // Nothing moved: the record read last stays.
+        showFailure(e, QStringLiteral("The record could not be read."));
+        return;
+    }
     reposition();
 }
 
@@ -617,10 +760,16 @@ bool DataControl::findFirst(const std::vector<std::pair<QString, QString>>& fiel
         return false;
     validate(Action::Find);  // drops pending changes; writes nothing
     m_adding = false;
-    const int row = m_set->findFirst(fieldTexts);
-    // No match keeps the current record.
-    if (row >= 0)
-        m_set->setPosition(row);
+    int row = -1;
+    try {
+        row = m_set->findFirst(fieldTexts);
+        // No match keeps the current record.
+        if (row >= 0)
+            standOn(row, 1);
+    } catch (const DatabaseError& e) {
+        row = -1;
+        showFailure(e, QStringLiteral("The records could not be read."));
+    }
     reposition();
     return row >= 0;
 }

@@ -21,77 +21,96 @@ class QToolButton;
 
 namespace vs {
 
-// The result of a window's record-source query over one table, held in
-// memory with a current record or the end of the set. Writes go to the table
-// by key, one bound statement each, and then to the held copy. Keys are
-// 64-bit.
+// Where a record set's records come from: one table, its key column, the
+// order in which the records stand, and the few fields held for every record
+// beside its key (what a window lists or searches). Names and the order are
+// the window's constants; no value ever becomes part of a statement.
+struct RecordSource {
+    QString table;
+    QString keyField;
+    // The ORDER BY clause; empty for the order of the keys.
+    QString order;
+    QStringList listedFields;
+};
+
+// The keys of a window's record source in the source's order, with the
+// listed fields beside them, and one current record read from the table by
+// its key (or the end of the set). A table of any size costs its keys and
+// listed fields and one record. Writes go to the table by key, one bound
+// statement each. Keys are 64-bit.
 class RecordSet {
 public:
-    // connectionName names an open QSqlDatabase; table and keyField name the
-    // table the source query reads and its key column.
-    RecordSet(QString connectionName, QString table, QString keyField);
+    // connectionName names an open QSqlDatabase.
+    RecordSet(QString connectionName, RecordSource source);
 
-    QString table() const { return m_table; }
-    QString keyField() const { return m_keyField; }
-    QString source() const { return m_source; }
-    void setSource(const QString& selectStatement) { m_source = selectStatement; }
+    const RecordSource& source() const { return m_source; }
+    QString table() const { return m_source.table; }
+    QString keyField() const { return m_source.keyField; }
 
-    // Runs the source query afresh; the first record becomes current (or the
-    // end, for an empty result). Throws DatabaseError.
+    // Reads the keys and the listed fields afresh in the source's order. The
+    // current record stays current, as last read, while its key is still
+    // there; otherwise the set stands at its end. Throws DatabaseError, and
+    // then changes nothing.
     void requery();
 
-    int count() const {
-        return m_columns.isEmpty() ? 0 : int(m_values.size() / size_t(m_columns.size()));
-    }
-    bool atEnd() const { return m_position < 0 || m_position >= count(); }
+    int count() const { return int(m_keys.size()); }
+    bool atEnd() const { return m_position < 0; }
     // The current record's row, -1 at the end of the set.
-    int position() const { return atEnd() ? -1 : m_position; }
-    // Any row outside 0..count()-1 stands for the end of the set.
-    void setPosition(int row) { m_position = row >= 0 && row < count() ? row : -1; }
+    int position() const { return m_position; }
+    // Makes the record at row current, reading it from the table by its key;
+    // any row outside 0..count()-1 stands for the end of the set. False when
+    // another connection has deleted the record meanwhile: its key is dropped
+    // from the set (the rows after it move up) and the current record stays.
+    // Throws DatabaseError when the record cannot be read, and then changes
+    // nothing.
+    bool setPosition(int row);
 
-    const QStringList& columns() const { return m_columns; }
-    // Column index by name, without regard to case (as SQL names are); -1
-    // when the source has no such column.
-    int column(const QString& field) const;
-
-    QVariant value(int row, int column) const;
-    // The current record's field; a null value at the end of the set.
-    QVariant value(const QString& field) const;
-    // As text: a null value is the empty text.
-    QString text(int row, const QString& field) const;
+    // The index of a listed field, without regard to case (as SQL names
+    // are); -1 when the source does not list it.
+    int listedColumn(const QString& field) const;
+    // A listed field of any row as text: a null value is the empty text.
+    QString listed(int row, int listedColumn) const;
 
     std::int64_t keyAt(int row) const;
     // The current record's key; throws DatabaseError at the end of the set.
     std::int64_t key() const;
+    // The current record's field; a null value at the end of the set and for
+    // a field the table lacks.
+    QVariant value(const QString& field) const;
 
     // First row whose key equals key; -1 when none.
     int findKey(std::int64_t key) const;
-    // First row whose fields hold exactly these texts (a null field reads as
-    // the empty text); -1 when none. Nothing is sent to the database, so no
-    // text can change what is asked.
+    // First row, in the set's order, whose fields hold exactly these texts (a
+    // null field reads as the empty text); -1 when none. One bound query: the
+    // texts are values, matched as they are, case and all, with no
+    // wildcards. Throws DatabaseError.
     int findFirst(const std::vector<std::pair<QString, QString>>& fieldTexts) const;
 
     // Writes values (field to value) into the current record. Throws
     // DatabaseError when the database refuses, and then changes nothing.
     void update(const QHash<QString, QVariant>& values);
-    // Adds a record with values; it stands as the last row until the next
-    // requery, which places it by the source's order. Returns its key.
+    // Adds a record with values. Its key is appended as the last row without
+    // reading the table again, and it becomes current with the values
+    // written (its other fields read null until it is read); the next
+    // requery places it by the source's order. Returns its key.
     std::int64_t insert(const QHash<QString, QVariant>& values);
-    // Deletes the current record from the table and from the held rows; the
-    // same row index then names the next record (or the end).
-    void remove();
+    // Deletes the current record from the table and its key from the set,
+    // which then stands at its end. Returns the deleted record's row, which
+    // now names the record after it.
+    int remove();
 
 private:
     QString quoted(const QString& identifier) const;
+    void setListed(int row, const QHash<QString, QVariant>& values);
 
     QString m_connection;
-    QString m_table;
-    QString m_keyField;
-    QString m_source;
-    QStringList m_columns;
-    int m_keyColumn = -1;
-    std::vector<QVariant> m_values;  // row-major, m_columns.size() per row
+    RecordSource m_source;
+    std::vector<std::int64_t> m_keys;
+    std::vector<QString> m_listed;  // row-major, listedFields.size() per row
     int m_position = -1;
+    // The current record as last read or written.
+    QStringList m_fields;
+    std::vector<QVariant> m_values;
 };
 
 // The navigation bar (the original's data control) and the bound-record
@@ -125,7 +144,9 @@ public:
         std::function<void()> repositioned;
         // Before a commit; false stops Update with nothing changed.
         std::function<bool()> checkBeforeCommit;
-        // After a commit that went through, before the find by key.
+        // After the set's records changed: a commit that went through (after
+        // the re-query, before the find by key), or a record that another
+        // connection deleted, dropped when the set came to it.
         std::function<void()> rebuild;
         std::function<void()> focusAfterUpdate;
         std::function<void()> focusAfterNew;
@@ -133,10 +154,9 @@ public:
 
     explicit DataControl(QWidget* parent = nullptr);
 
-    // The record set to work on: the connection, the table, its key column
-    // and the record-source query. Call refresh() to query it.
-    void setRecordSource(const QString& connectionName, const QString& table,
-                         const QString& keyField, const QString& selectStatement);
+    // The record set to work on: the connection and the record source. Call
+    // refresh() to query it.
+    void setRecordSource(const QString& connectionName, RecordSource source);
     // Queries the record source afresh and repositions on the first record.
     // Throws DatabaseError.
     void refresh();
@@ -203,6 +223,7 @@ private:
     QHash<QString, QVariant> changedValues() const;
     void reposition();
     void moveTo(Action action, int row);
+    void standOn(int row, int step);
     void setState(State s);
     void loadBox(Binding& b);
     Q_SLOT void boxEdited();

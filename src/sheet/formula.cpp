@@ -3,10 +3,10 @@
 #include "sheet/stats.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace vs::sheet {
@@ -29,8 +29,12 @@ constexpr std::array<FunctionInfo, 4> kFunctions{{
     {"AVERAGE", Function::Average, 1, 255},
 }};
 
+// ASCII only, whatever the locale: a formula's names are.
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 bool isAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    return upper(c) >= 'A' && upper(c) <= 'Z';
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -47,7 +51,7 @@ std::optional<CellRef> cellName(std::string_view s) {
     int col = 0;
     const std::size_t letters = i;
     while (i < s.size() && isAlpha(s[i])) {
-        col = col * 26 + (std::toupper(static_cast<unsigned char>(s[i])) - 'A' + 1);
+        col = col * 26 + (upper(s[i]) - 'A' + 1);
         if (col > kMaxCol)
             return std::nullopt;
         ++i;
@@ -71,21 +75,29 @@ std::optional<CellRef> cellName(std::string_view s) {
 
 }  // namespace
 
+// Sums and products are read as loops and a run of signs is counted, so a
+// long formula costs no depth; only parentheses and calls recurse, and no
+// deeper than the spreadsheet nests them.
 class FormulaParser {
 public:
     FormulaParser(std::string_view s, Formula& f) : m_s(s), m_f(f) {}
 
     void run() {
-        const int root = expr();
+        const int root = m_s.size() <= Formula::kMaxFormulaLength ? expr() : -1;
         skip();
         if (root < 0 || m_i != m_s.size()) {
             m_f.m_nodes.clear();
-            m_f.m_args.clear();
             m_f.m_root = -1;
             m_f.m_failure = Error::Value;
             return;
         }
         m_f.m_root = root;
+        // Operands are read as they are complete and arguments in their
+        // order, which is the order of the nodes.
+        for (const Node& n : m_f.m_nodes) {
+            if (n.op == Op::Ref || n.op == Op::Area)
+                m_f.m_references.push_back(n.area);
+        }
     }
 
 private:
@@ -103,32 +115,34 @@ private:
         m_f.m_nodes.push_back(n);
         return int(m_f.m_nodes.size()) - 1;
     }
+    // An operator reads its operand as one number.
+    void numeric(int operand) { m_f.m_nodes[std::size_t(operand)].numeric = true; }
     int binary(Op op, int a, int b) {
+        numeric(a);
+        numeric(b);
         Node n;
         n.op = op;
-        n.a = a;
-        n.b = b;
         return add(n);
     }
+    // One more level of parentheses or calls; false past the limit.
+    bool nest() { return ++m_depth <= Formula::kMaxNesting; }
 
     int expr() {
         int left = term();
         while (left >= 0) {
+            Op op;
             if (peek('+')) {
-                ++m_i;
-                const int right = term();
-                if (right < 0)
-                    return -1;
-                left = binary(Op::Add, left, right);
+                op = Op::Add;
             } else if (peek('-')) {
-                ++m_i;
-                const int right = term();
-                if (right < 0)
-                    return -1;
-                left = binary(Op::Sub, left, right);
+                op = Op::Sub;
             } else {
                 break;
             }
+            ++m_i;
+            const int right = term();
+            if (right < 0)
+                return -1;
+            left = binary(op, left, right);
         }
         return left;
     }
@@ -136,41 +150,42 @@ private:
     int term() {
         int left = unary();
         while (left >= 0) {
+            Op op;
             if (peek('*')) {
-                ++m_i;
-                const int right = unary();
-                if (right < 0)
-                    return -1;
-                left = binary(Op::Mul, left, right);
+                op = Op::Mul;
             } else if (peek('/')) {
-                ++m_i;
-                const int right = unary();
-                if (right < 0)
-                    return -1;
-                left = binary(Op::Div, left, right);
+                op = Op::Div;
             } else {
                 break;
             }
+            ++m_i;
+            const int right = unary();
+            if (right < 0)
+                return -1;
+            left = binary(op, left, right);
         }
         return left;
     }
 
+    // Signs before an operand: "+" changes nothing, the minus signs are
+    // counted into one node.
     int unary() {
-        if (peek('-')) {
-            ++m_i;
-            const int a = unary();
-            if (a < 0)
-                return -1;
-            Node n;
-            n.op = Op::Neg;
-            n.a = a;
-            return add(n);
+        int minus = 0;
+        for (;; ++m_i) {
+            if (peek('-')) {
+                ++minus;
+            } else if (!peek('+')) {
+                break;
+            }
         }
-        if (peek('+')) {
-            ++m_i;
-            return unary();
-        }
-        return primary();
+        const int operand = primary();
+        if (operand < 0 || minus == 0)
+            return operand;
+        numeric(operand);
+        Node n;
+        n.op = Op::Neg;
+        n.count = minus;
+        return add(n);
     }
 
     int primary() {
@@ -180,10 +195,13 @@ private:
         const char c = m_s[m_i];
         if (c == '(') {
             ++m_i;
+            if (!nest())
+                return -1;
             const int inner = expr();
             if (inner < 0 || !peek(')'))
                 return -1;
             ++m_i;
+            --m_depth;
             return inner;
         }
         if (isDigit(c) || c == '.')
@@ -268,29 +286,30 @@ private:
     }
 
     int call(std::string_view word) {
+        if (!nest())
+            return -1;
         const FunctionInfo* info = nullptr;
         for (const auto& f : kFunctions) {
             if (word.size() != f.name.size())
                 continue;
             bool same = true;
             for (std::size_t k = 0; k < word.size() && same; ++k)
-                same = std::toupper(static_cast<unsigned char>(word[k])) == f.name[k];
+                same = upper(word[k]) == f.name[k];
             if (same)
                 info = &f;
         }
-        std::vector<int> args;
+        const std::size_t firstArgument = m_f.m_nodes.size();
+        int count = 0;
         if (!peek(')')) {
             for (;;) {
                 if (peek(',') || peek(')')) {
                     Node n;
                     n.op = Op::Missing;
-                    args.push_back(add(n));
-                } else {
-                    const int a = expr();
-                    if (a < 0)
-                        return -1;
-                    args.push_back(a);
+                    add(n);
+                } else if (expr() < 0) {
+                    return -1;
                 }
+                ++count;
                 if (peek(',')) {
                     ++m_i;
                     continue;
@@ -301,22 +320,25 @@ private:
             }
         }
         ++m_i;  // ')'
-        if (!info)
+        --m_depth;
+        if (!info) {
+            // The arguments were read only to find where the call ends.
+            m_f.m_nodes.resize(firstArgument);
             return fail(Error::Name);
-        if (int(args.size()) < info->minArgs || int(args.size()) > info->maxArgs)
+        }
+        if (count < info->minArgs || count > info->maxArgs)
             return -1;
         Node n;
         n.op = Op::Call;
         n.fn = info->fn;
-        n.a = int(m_f.m_args.size());
-        n.b = int(args.size());
-        m_f.m_args.insert(m_f.m_args.end(), args.begin(), args.end());
+        n.count = count;
         return add(n);
     }
 
     std::string_view m_s;
     Formula& m_f;
     std::size_t m_i = 0;
+    int m_depth = 0;
 };
 
 Formula Formula::parse(std::string_view body) {
@@ -336,31 +358,86 @@ struct Operand {
     Value value;
     Range area;
 
-    static Operand scalar(Value v) {
-        Operand o;
-        o.value = std::move(v);
-        return o;
+    // Elements as an array: a value is one, an omitted argument none.
+    int elements() const {
+        return kind == Kind::Area ? area.count() : kind == Kind::Scalar ? 1 : 0;
     }
-};
-
-// A number or the error that stands in its place.
-using Num = std::variant<double, Error>;
-
-// The numbers of an array argument, row by row, with its shape.
-struct Numbers {
-    int rows = 0;
-    int cols = 0;
-    std::vector<double> v;
+    int rows() const { return kind == Kind::Area ? area.rows() : 1; }
+    int cols() const { return kind == Kind::Area ? area.cols() : 1; }
 };
 
 }  // namespace
 
+// One pass over the nodes in their postfix order with a stack of operands.
+// An operand of an operator is read as a number as soon as it is complete,
+// before the next operand is evaluated, so that cells are read in the order
+// of the formula.
 class Evaluator {
 public:
     Evaluator(const Formula& f, CellSource& cells) : m_f(f), m_cells(cells) {}
 
-    Value top() {
-        Operand o = eval(m_f.m_root);
+    Value run() {
+        std::vector<Operand> stack;
+        stack.reserve(8);
+        for (const Node& n : m_f.m_nodes) {
+            apply(n, stack);
+            if (n.numeric)
+                toNumber(stack.back());
+        }
+        return shown(stack.back());
+    }
+
+private:
+    using Node = Formula::Node;
+    using Op = Formula::Op;
+
+    // Replaces the node's operands on the stack with its result.
+    void apply(const Node& n, std::vector<Operand>& stack) {
+        switch (n.op) {
+            case Op::Number:
+                stack.emplace_back().value = Value::number(n.number);
+                return;
+            case Op::Ref:
+            case Op::Area: {
+                Operand& o = stack.emplace_back();
+                o.kind = Operand::Kind::Area;
+                o.area = n.area;
+                return;
+            }
+            case Op::Missing:
+                stack.emplace_back().kind = Operand::Kind::Missing;
+                return;
+            case Op::Fail:
+                stack.emplace_back().value = Value::error(n.error);
+                return;
+            case Op::Neg: {
+                // The operand is a number or an error by now.
+                Value& v = stack.back().value;
+                if (v.isNumber() && n.count % 2 == 1)
+                    v = Value::number(-v.asNumber());
+                return;
+            }
+            case Op::Add:
+            case Op::Sub:
+            case Op::Mul:
+            case Op::Div: {
+                Value& a = stack[stack.size() - 2].value;
+                a = arithmetic(n.op, a, stack.back().value);
+                stack.pop_back();
+                return;
+            }
+            case Op::Call: {
+                const std::size_t first = stack.size() - std::size_t(n.count);
+                Value v = call(n, stack.data() + first);
+                stack.resize(first);
+                stack.emplace_back().value = std::move(v);
+                return;
+            }
+        }
+    }
+
+    // The value the cell shows for the formula's result.
+    Value shown(const Operand& o) {
         switch (o.kind) {
             case Operand::Kind::Missing:
                 return Value::number(0);
@@ -376,56 +453,15 @@ public:
         return Value::error(Error::Value);
     }
 
-private:
-    using Node = Formula::Node;
-    using Op = Formula::Op;
-
-    Operand eval(int index) {
-        const Node& n = m_f.m_nodes[std::size_t(index)];
-        switch (n.op) {
-            case Op::Number:
-                return Operand::scalar(Value::number(n.number));
-            case Op::Ref:
-            case Op::Area: {
-                Operand o;
-                o.kind = Operand::Kind::Area;
-                o.area = n.area;
-                return o;
-            }
-            case Op::Missing: {
-                Operand o;
-                o.kind = Operand::Kind::Missing;
-                return o;
-            }
-            case Op::Neg: {
-                const Num a = toNumber(eval(n.a));
-                if (auto e = std::get_if<Error>(&a))
-                    return Operand::scalar(Value::error(*e));
-                return Operand::scalar(Value::number(-std::get<double>(a)));
-            }
-            case Op::Add:
-            case Op::Sub:
-            case Op::Mul:
-            case Op::Div:
-                return Operand::scalar(arithmetic(n));
-            case Op::Call:
-                return Operand::scalar(call(n));
-            case Op::Fail:
-                return Operand::scalar(Value::error(n.error));
-        }
-        return Operand::scalar(Value::error(Error::Value));
-    }
-
-    Value arithmetic(const Node& n) {
-        const Num a = toNumber(eval(n.a));
-        const Num b = toNumber(eval(n.b));
-        if (auto e = std::get_if<Error>(&a))
-            return Value::error(*e);
-        if (auto e = std::get_if<Error>(&b))
-            return Value::error(*e);
-        const double x = std::get<double>(a);
-        const double y = std::get<double>(b);
-        switch (n.op) {
+    // Both operands are numbers or errors; the left error comes first.
+    static Value arithmetic(Op op, const Value& a, const Value& b) {
+        if (a.isError())
+            return a;
+        if (b.isError())
+            return b;
+        const double x = a.asNumber();
+        const double y = b.asNumber();
+        switch (op) {
             case Op::Add:
                 return Value::result(x + y);
             case Op::Sub:
@@ -438,37 +474,39 @@ private:
     }
 
     // A value used by an operator: empty is 0, a text must read as a number.
-    static Num valueNumber(const Value& v) {
+    static Value valueNumber(const Value& v) {
         switch (v.kind()) {
             case Value::Kind::Empty:
-                return 0.0;
+                return Value::number(0);
             case Value::Kind::Number:
-                return v.asNumber();
             case Value::Kind::Error:
-                return v.asError();
+                return v;
             case Value::Kind::Text: {
                 if (auto d = typedNumber(v.asText()))
-                    return *d;
-                return Error::Value;
+                    return Value::number(*d);
+                return Value::error(Error::Value);
             }
         }
-        return Error::Value;
+        return Value::error(Error::Value);
     }
 
-    // An operand used as one number. A rectangle of several cells has no
-    // single value here.
-    Num toNumber(const Operand& o) {
+    // Makes an operand one number, or the error in its place. A rectangle of
+    // several cells has no single value here.
+    void toNumber(Operand& o) {
         switch (o.kind) {
             case Operand::Kind::Missing:
-                return 0.0;
+                o.value = Value::number(0);
+                break;
             case Operand::Kind::Scalar:
-                return valueNumber(o.value);
+                if (!o.value.isNumber() && !o.value.isError())
+                    o.value = valueNumber(o.value);
+                break;
             case Operand::Kind::Area:
-                if (o.area.count() != 1)
-                    return Error::Value;
-                return valueNumber(m_cells.valueAt(o.area.first));
+                o.value = o.area.count() == 1 ? valueNumber(m_cells.valueAt(o.area.first))
+                                              : Value::error(Error::Value);
+                break;
         }
-        return Error::Value;
+        o.kind = Operand::Kind::Scalar;
     }
 
     // The single value of an argument that is not an array.
@@ -501,85 +539,87 @@ private:
         return Error::Value;
     }
 
+    // Calls f(position, value) for the elements of an array argument that
+    // hold something, in row-by-row order, until f returns false: the cells
+    // of a rectangle that are not empty, or the one value.
+    template <class F>
+    void eachStored(const Operand& o, const F& f) {
+        if (o.kind == Operand::Kind::Scalar)
+            f(0, o.value);
+        else if (o.kind == Operand::Kind::Area)
+            m_cells.forEachStored(o.area, f);
+    }
+
+    // The element of an array argument at a position.
+    const Value& elementAt(const Operand& o, int i) {
+        return o.kind == Operand::Kind::Area ? m_cells.valueAt(o.area.at(i)) : o.value;
+    }
+
     // An array argument of which every element must be a number: a text or
     // an empty cell is #VALUE!, an error value passes on. The first fault in
     // row-by-row order decides.
-    std::optional<Error> strictNumbers(const Operand& o, Numbers& out) {
-        if (o.kind == Operand::Kind::Scalar) {
-            if (o.value.isError())
-                return o.value.asError();
-            if (!o.value.isNumber())
-                return Error::Value;
-            out.rows = out.cols = 1;
-            out.v.assign(1, o.value.asNumber());
-            return std::nullopt;
-        }
-        if (o.kind != Operand::Kind::Area)
+    std::optional<Error> strictFault(const Operand& o) {
+        if (o.kind == Operand::Kind::Missing)
             return Error::Value;
-        out.rows = o.area.rows();
-        out.cols = o.area.cols();
-        out.v.clear();
-        out.v.reserve(std::size_t(o.area.count()));
-        for (int i = 0, n = o.area.count(); i < n; ++i) {
-            const Value& v = m_cells.valueAt(o.area.at(i));
-            if (v.isError())
-                return v.asError();
-            if (!v.isNumber())
-                return Error::Value;
-            out.v.push_back(v.asNumber());
-        }
-        return std::nullopt;
+        std::optional<Error> fault;
+        int expected = 0;
+        eachStored(o, [&](int i, const Value& v) {
+            if (i != expected)
+                fault = Error::Value;  // an empty cell before this one
+            else if (v.isError())
+                fault = v.asError();
+            else if (!v.isNumber())
+                fault = Error::Value;
+            ++expected;
+            return !fault;
+        });
+        if (!fault && expected != o.elements())
+            fault = Error::Value;  // empty cells at the end
+        return fault;
     }
 
-    // The cells of an array argument, whatever they hold.
-    void cellsOf(const Operand& o, std::vector<Value>& out) {
-        out.clear();
-        if (o.kind == Operand::Kind::Scalar) {
-            out.push_back(o.value);
-        } else if (o.kind == Operand::Kind::Area) {
-            for (int i = 0, n = o.area.count(); i < n; ++i)
-                out.push_back(m_cells.valueAt(o.area.at(i)));
-        }
-    }
-
-    static Numbers steps(int rows, int cols) {
-        Numbers s;
-        s.rows = rows;
-        s.cols = cols;
-        s.v.resize(std::size_t(rows) * std::size_t(cols));
-        for (std::size_t i = 0; i < s.v.size(); ++i) s.v[i] = double(i + 1);
-        return s;
-    }
-
-    // The known y and x of LINEST and TREND, x defaulting to 1, 2, 3, ...
-    // One variable only: x must have the shape of y, or the result is #REF!.
-    std::optional<Error> knownPoints(const Operand* args, int count, Numbers& y, Numbers& x) {
-        if (auto e = strictNumbers(args[0], y))
+    // The known y and x of LINEST and TREND; x is nullptr when it defaults
+    // to 1, 2, 3, ... One variable only: x must have the shape of y, or the
+    // result is #REF!.
+    std::optional<Error> knownPoints(const Operand* args, int count, const Operand*& x) {
+        x = nullptr;
+        if (auto e = strictFault(args[0]))
             return e;
-        if (count < 2 || args[1].kind == Operand::Kind::Missing) {
-            x = steps(y.rows, y.cols);
-        } else if (auto e = strictNumbers(args[1], x)) {
+        if (count < 2 || args[1].kind == Operand::Kind::Missing)
+            return std::nullopt;
+        x = &args[1];
+        if (auto e = strictFault(*x))
             return e;
-        }
-        if (x.rows != y.rows || x.cols != y.cols)
+        if (x->rows() != args[0].rows() || x->cols() != args[0].cols())
             return Error::Ref;
         return std::nullopt;
     }
 
-    Value call(const Node& n) {
-        std::vector<Operand> args;
-        args.reserve(std::size_t(n.b));
-        for (int k = 0; k < n.b; ++k) args.push_back(eval(m_f.m_args[std::size_t(n.a + k)]));
-        const int count = n.b;
+    double knownX(const Operand* x, int i) {
+        return x ? elementAt(*x, i).asNumber() : double(i + 1);
+    }
+
+    // The line through known points that are all numbers.
+    stats::Line fitKnown(const Operand& y, const Operand* x, bool constant) {
+        return stats::fitLine(
+            [&](const auto& f) {
+                for (int i = 0, n = y.elements(); i < n; ++i)
+                    f(knownX(x, i), elementAt(y, i).asNumber());
+            },
+            constant);
+    }
+
+    Value call(const Node& n, const Operand* args) {
+        const int count = n.count;
         switch (n.fn) {
             case Function::Linest:
-                return linest(args.data(), count);
+                return linest(args, count);
             case Function::Forecast:
-                return forecast(args.data());
+                return forecast(args);
             case Function::Trend:
-                return trend(args.data(), count);
+                return trend(args, count);
             case Function::Average:
-                return average(args.data(), count);
+                return average(args, count);
         }
         return Value::error(Error::Value);
     }
@@ -587,8 +627,8 @@ private:
     // LINEST(known_y, [known_x], [const], [stats]): the slope, the first
     // element of its result.
     Value linest(const Operand* args, int count) {
-        Numbers y, x;
-        if (auto e = knownPoints(args, count, y, x))
+        const Operand* x = nullptr;
+        if (auto e = knownPoints(args, count, x))
             return Value::error(*e);
         const auto constant = flag(count > 2 ? &args[2] : nullptr, true);
         if (auto e = std::get_if<Error>(&constant))
@@ -596,29 +636,39 @@ private:
         const auto stats = flag(count > 3 ? &args[3] : nullptr, false);
         if (auto e = std::get_if<Error>(&stats))
             return Value::error(*e);
-        const auto line =
-            stats::fitLine(x.v.data(), y.v.data(), y.v.size(), std::get<bool>(constant));
-        return Value::result(line.slope);
+        return Value::result(fitKnown(args[0], x, std::get<bool>(constant)).slope);
     }
 
     // TREND(known_y, [known_x], [new_x], [const]): the line's value at the
     // first new x; every new x must be a number.
     Value trend(const Operand* args, int count) {
-        Numbers y, x;
-        if (auto e = knownPoints(args, count, y, x))
+        const Operand* x = nullptr;
+        if (auto e = knownPoints(args, count, x))
             return Value::error(*e);
-        Numbers fresh;
+        double first = 0;
         if (count < 3 || args[2].kind == Operand::Kind::Missing) {
-            fresh = x;
-        } else if (auto e = strictNumbers(args[2], fresh)) {
+            first = knownX(x, 0);
+        } else if (auto e = strictFault(args[2])) {
             return Value::error(*e);
+        } else {
+            first = elementAt(args[2], 0).asNumber();
         }
         const auto constant = flag(count > 3 ? &args[3] : nullptr, true);
         if (auto e = std::get_if<Error>(&constant))
             return Value::error(*e);
-        const auto line =
-            stats::fitLine(x.v.data(), y.v.data(), y.v.size(), std::get<bool>(constant));
-        return Value::result(line.at(fresh.v[0]));
+        return Value::result(fitKnown(args[0], x, std::get<bool>(constant)).at(first));
+    }
+
+    // The position of the first error value among the elements, and that
+    // value; the position is the element count when there is none.
+    std::pair<int, Value> firstError(const Operand& o) {
+        std::pair<int, Value> found{o.elements(), Value()};
+        eachStored(o, [&](int i, const Value& v) {
+            if (v.isError())
+                found = {i, v};
+            return !v.isError();
+        });
+        return found;
     }
 
     // FORECAST(x, known_y, known_x): pairs holding a text or an empty cell
@@ -636,27 +686,32 @@ private:
                 return Value::error(Error::Value);
             at = v->isNumber() ? v->asNumber() : 0.0;
         }
-        std::vector<Value> ys, xs;
-        cellsOf(args[1], ys);
-        cellsOf(args[2], xs);
-        if (ys.size() != xs.size() || ys.empty())
+        const Operand& ys = args[1];
+        const Operand& xs = args[2];
+        const int n = ys.elements();
+        if (xs.elements() != n || n == 0)
             return Value::error(Error::NA);
-        std::vector<double> px, py;
-        px.reserve(xs.size());
-        py.reserve(ys.size());
-        for (std::size_t i = 0; i < ys.size(); ++i) {
-            if (ys[i].isError())
-                return ys[i];
-            if (xs[i].isError())
-                return xs[i];
-            if (ys[i].isNumber() && xs[i].isNumber()) {
-                py.push_back(ys[i].asNumber());
-                px.push_back(xs[i].asNumber());
-            }
-        }
-        if (px.empty())
+        // The first error in pair order decides, a y's before an x's.
+        const auto [yAt, yError] = firstError(ys);
+        const auto [xAt, xError] = firstError(xs);
+        if (yAt < n && yAt <= xAt)
+            return yError;
+        if (xAt < n)
+            return xError;
+        const auto line = stats::fitLine(
+            [&](const auto& f) {
+                eachStored(ys, [&](int i, const Value& y) {
+                    if (y.isNumber()) {
+                        const Value& x = elementAt(xs, i);
+                        if (x.isNumber())
+                            f(x.asNumber(), y.asNumber());
+                    }
+                    return true;
+                });
+            },
+            true);
+        if (line.points == 0)
             return Value::error(Error::NA);
-        const auto line = stats::fitLine(px.data(), py.data(), px.size(), true);
         if (line.collinear)
             return Value::error(Error::Div0);
         return Value::result(line.at(at));
@@ -665,30 +720,46 @@ private:
     // AVERAGE(value, ...): numbers in ranges count, texts and empty cells in
     // them are passed over; no number at all is #DIV/0!.
     Value average(const Operand* args, int count) {
-        std::vector<double> v;
-        for (int k = 0; k < count; ++k) {
+        bool anyNumber = false;
+        std::optional<Value> fault;
+        for (int k = 0; k < count && !fault; ++k) {
             const Operand& o = args[k];
-            if (o.kind == Operand::Kind::Missing) {
-                v.push_back(0);
-            } else if (o.kind == Operand::Kind::Scalar) {
-                if (o.value.isError())
-                    return o.value;
-                if (!o.value.isNumber())
-                    return Value::error(Error::Value);
-                v.push_back(o.value.asNumber());
-            } else {
-                for (int i = 0, n = o.area.count(); i < n; ++i) {
-                    const Value& c = m_cells.valueAt(o.area.at(i));
-                    if (c.isError())
-                        return c;
-                    if (c.isNumber())
-                        v.push_back(c.asNumber());
-                }
+            switch (o.kind) {
+                case Operand::Kind::Missing:
+                    anyNumber = true;  // reads 0
+                    break;
+                case Operand::Kind::Scalar:
+                    if (o.value.isError())
+                        return o.value;
+                    if (!o.value.isNumber())
+                        return Value::error(Error::Value);
+                    anyNumber = true;
+                    break;
+                case Operand::Kind::Area:
+                    eachStored(o, [&](int, const Value& c) {
+                        if (c.isError())
+                            fault = c;
+                        anyNumber = anyNumber || c.isNumber();
+                        return !fault;
+                    });
+                    break;
             }
         }
-        if (v.empty())
+        if (fault)
+            return *fault;
+        if (!anyNumber)
             return Value::error(Error::Div0);
-        return Value::result(stats::mean(v.data(), v.size()));
+        return Value::result(stats::mean([&](const auto& f) {
+            for (int k = 0; k < count; ++k) {
+                if (args[k].kind == Operand::Kind::Missing)
+                    f(0.0);
+                eachStored(args[k], [&](int, const Value& c) {
+                    if (c.isNumber())
+                        f(c.asNumber());
+                    return true;
+                });
+            }
+        }));
     }
 
     const Formula& m_f;
@@ -698,7 +769,7 @@ private:
 Value Formula::evaluate(CellSource& cells) const {
     if (m_root < 0)
         return Value::error(m_failure);
-    return Evaluator(*this, cells).top();
+    return Evaluator(*this, cells).run();
 }
 
 }  // namespace vs::sheet

@@ -3,8 +3,10 @@
 #include "notation/cellref.h"
 #include "sheet/value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vs::sheet {
@@ -16,11 +18,34 @@ using notation::kMaxRow;
 using notation::parseItem;
 using notation::Range;
 
+// What a walk over the cells of a range calls for each cell that holds
+// something: its position in the range (row by row, as Range::at counts)
+// and its value; false ends the walk. It refers to the callable it is made
+// from, which must outlive it.
+class CellVisitor {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, CellVisitor>>>
+    CellVisitor(F&& f)
+        : m_f(const_cast<void*>(static_cast<const void*>(&f))),
+          m_call([](void* g, int position, const Value& v) {
+              return (*static_cast<std::remove_reference_t<F>*>(g))(position, v);
+          }) {}
+
+    bool operator()(int position, const Value& v) const { return m_call(m_f, position, v); }
+
+private:
+    void* m_f;
+    bool (*m_call)(void*, int, const Value&);
+};
+
 // Where a formula finds the values of the cells it refers to.
 class CellSource {
 public:
     virtual ~CellSource() = default;
     virtual const Value& valueAt(CellRef c) = 0;
+    // Visits the cells of r that hold something, row by row, so that what a
+    // range costs follows what the sheet holds, not the range's size.
+    virtual void forEachStored(const Range& r, CellVisitor visit) = 0;
 };
 
 // The worksheet functions the sheet knows, names case-insensitive.
@@ -32,9 +57,14 @@ enum class Function : std::uint8_t { Linest, Forecast, Trend, Average };
 // tokens are ignored. An unknown name yields #NAME?; a formula that cannot be
 // read at all (or calls a function with too few or too many arguments)
 // yields #VALUE!, where the spreadsheet would refuse the entry with a message
-// that nobody here could answer.
+// that nobody here could answer. So does a formula past the spreadsheet's
+// limits: longer than kMaxFormulaLength characters (its sign not counted) or
+// nested deeper than kMaxNesting parentheses and function calls.
 class Formula {
 public:
+    static constexpr std::size_t kMaxFormulaLength = 8192;
+    static constexpr int kMaxNesting = 64;
+
     static Formula parse(std::string_view body);
 
     // The value the cell shows: a single value, the first element of an
@@ -42,6 +72,9 @@ public:
     Value evaluate(CellSource& cells) const;
 
     bool valid() const { return m_root >= 0; }
+    // The cells and ranges the formula refers to, in the order in which its
+    // evaluation reads them.
+    const std::vector<Range>& references() const { return m_references; }
 
 private:
     enum class Op : std::uint8_t {
@@ -57,20 +90,23 @@ private:
         Call,
         Fail
     };
+    // The nodes lie in postfix order, every operand before its operator, the
+    // arguments of a call in their order before it and the root last, so
+    // that evaluation is one pass over them with a stack of operands.
     struct Node {
         Op op = Op::Fail;
         Function fn = Function::Average;
         Error error = Error::Value;  // Op::Fail
+        bool numeric = false;        // an operand of an operator: read as one number
         double number = 0;
-        Range area;  // Ref uses area.first
-        int a = -1;  // unary operand, left operand, first argument
-        int b = -1;  // right operand, argument count
+        Range area;     // Ref uses area.first
+        int count = 0;  // Neg: minus signs, Call: arguments
     };
     friend class FormulaParser;
     friend class Evaluator;
 
     std::vector<Node> m_nodes;
-    std::vector<int> m_args;  // call arguments: node indexes, consecutive per call
+    std::vector<Range> m_references;
     int m_root = -1;
     Error m_failure = Error::Value;
 };

@@ -4,19 +4,27 @@
 #include "sheet/value.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vs::sheet {
 
 // The cells of the one worksheet. A typed entry becomes a number, a text, a
 // formula or nothing; formulas are evaluated when a value is asked for, so
-// every answer reflects the sheet as it stands.
+// every answer reflects the sheet as it stands. The formulas a formula
+// refers to are evaluated before it, on a stack of formulas waiting for one
+// another rather than by recursion, so that the depth of a chain of
+// references costs no machine stack; past kMaxChain formulas waiting on
+// each other every one of them shows #VALUE!, as a spreadsheet has a limit.
+// A circular reference is so found from what the formulas refer to, as the
+// spreadsheet finds it, whether or not a result needs the cell.
 class Grid : public CellSource {
 public:
+    static constexpr std::size_t kMaxChain = 1024;
+
     enum class Content : std::uint8_t { Empty, Number, Text, Formula };
 
     // Stores a typed entry in c:
@@ -31,22 +39,42 @@ public:
     Content content(CellRef c) const;
     // The cell's value, formulas evaluated; a cell never written is empty.
     const Value& valueAt(CellRef c) override;
+    void forEachStored(const Range& r, CellVisitor visit) override;
     // What a request for the cell answers: its value as it shows.
     std::string display(CellRef c) { return valueAt(c).display(); }
 
 private:
     struct Cell {
+        CellRef at;
         Content content = Content::Empty;
         Value value;  // the constant, or the formula's last result
         std::shared_ptr<const Formula> formula;
         std::uint64_t evaluatedAt = 0;
         bool evaluating = false;
         bool circular = false;
+        bool tooDeep = false;  // waited on a chain longer than kMaxChain
+    };
+    // A formula waiting for the formulas it refers to: how far through its
+    // references it has come.
+    struct Waiting {
+        Cell* cell;
+        std::size_t reference = 0;
+        int position = 0;  // in the reference, row by row
     };
 
-    std::unordered_map<std::uint32_t, Cell> m_cells;
-    std::vector<Cell*> m_evaluating;  // formulas being evaluated, outermost first
-    std::uint64_t m_generation = 1;   // changes with every edit
+    const Value& valueOf(Cell& cell);
+    void evaluate(Cell& cell);
+    void startWaiting(Cell& cell);
+    Cell* nextStale(Waiting& w);
+    void refuseTooDeep(Cell& cell);
+    void finishTop();
+
+    // By CellRef::key, which orders the cells row by row, so that the cells
+    // of a range are found without visiting its empty ones.
+    std::map<std::uint32_t, Cell> m_cells;
+    std::map<std::uint32_t, Cell*> m_formulas;  // the formula cells among them
+    std::vector<Waiting> m_waiting;             // outermost first
+    std::uint64_t m_generation = 1;             // changes with every edit
 };
 
 }  // namespace vs::sheet

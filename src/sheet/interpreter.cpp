@@ -15,12 +15,20 @@ char menuLetter(const Stroke& s) {
     return upperAscii(s.bytes[0]);
 }
 
-void dropLastChar(std::string& s) {
+bool beginsChar(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// Takes back the last character; false when that removed no character's
+// first byte (an entry of continuation bytes only).
+bool dropLastChar(std::string& s) {
     if (s.empty())
-        return;
+        return false;
     std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    while (i > 0 && !beginsChar(s[i])) --i;
+    const bool whole = beginsChar(s[i]);
     s.erase(i);
+    return whole;
 }
 }  // namespace
 
@@ -49,6 +57,16 @@ void Interpreter::press(const Stroke& s) {
 
 void Interpreter::typeChar(const Stroke& s) {
     m_editing = true;
+    if (m_entryTooLong)
+        return;
+    const std::size_t chars = std::size_t(std::count_if(s.bytes, s.bytes + s.size, beginsChar));
+    // Four bytes a character at most, whatever bytes a key string sends.
+    if (m_entryChars + chars > kMaxEntry || m_entry.size() + s.size > 4 * kMaxEntry) {
+        m_entryTooLong = true;
+        dropEntry();
+        return;
+    }
+    m_entryChars += chars;
     if (s.shift && s.size == 1) {
         m_entry.push_back(upperAscii(s.bytes[0]));
     } else {
@@ -56,12 +74,24 @@ void Interpreter::typeChar(const Stroke& s) {
     }
 }
 
+void Interpreter::dropEntry() {
+    m_entry.clear();
+    m_entryChars = 0;
+}
+
 void Interpreter::commit() {
     if (!m_editing)
         return;
-    m_grid.enter(m_cursor, m_entry);
     m_editing = false;
-    m_entry.clear();
+    if (m_entryTooLong) {
+        m_entryTooLong = false;
+        m_refusals.push_back("an entry longer than " + std::to_string(kMaxEntry) +
+                             " characters refused in " + itemText(m_cursor) +
+                             ", which keeps its content");
+        return;
+    }
+    m_grid.enter(m_cursor, m_entry);
+    dropEntry();
     m_changed = true;
 }
 
@@ -107,13 +137,15 @@ void Interpreter::pressKey(const Stroke& s) {
             break;
         case Key::Escape:
             m_editing = false;
-            m_entry.clear();
+            m_entryTooLong = false;
+            dropEntry();
             break;
         case Key::Backspace:
             // On a cell that is not being typed, Backspace starts an empty
             // entry that replaces it.
             if (m_editing) {
-                dropLastChar(m_entry);
+                if (dropLastChar(m_entry))
+                    --m_entryChars;
             } else {
                 m_editing = true;
             }
@@ -170,10 +202,13 @@ void Interpreter::menuKey(const Stroke& s) {
 }
 
 bool Sheet::type(std::string_view keys, std::string* why) {
-    const auto strokes = parseKeys(keys, why);
-    if (!strokes)
+    const auto presses = notation::parseKeysUpTo(keys, kMaxPresses, why);
+    if (!presses)
         return false;
-    m_keys.press(*strokes);
+    m_keys.press(presses->strokes);
+    if (presses->cut)
+        m_refusals.push_back("the keys after the first " + std::to_string(kMaxPresses) +
+                             " presses of the line refused");
     return true;
 }
 

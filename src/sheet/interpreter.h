@@ -4,8 +4,10 @@
 #include "sheet/grid.h"
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vs::sheet {
@@ -27,10 +29,15 @@ using notation::Stroke;
 // File, Exit ("%F", "X") closes the workbook, asking first whether to save
 // it when it was changed: "N" then closes without saving, Escape stays.
 // Ctrl chords other than Ctrl+Home, and keys with nothing to do in a sheet
-// (F1, Page Up, ...), change nothing.
+// (F1, Page Up, ...), change nothing. An entry longer than kMaxEntry
+// characters is refused when it ends: the cell keeps what it held, and why is
+// added to the refusals.
 class Interpreter {
 public:
-    explicit Interpreter(Grid& grid) : m_grid(grid) {}
+    static constexpr std::size_t kMaxEntry = 32767;
+
+    Interpreter(Grid& grid, std::vector<std::string>& refusals)
+        : m_grid(grid), m_refusals(refusals) {}
 
     void press(const Stroke& s);
     void press(const std::vector<Stroke>& strokes);
@@ -50,15 +57,22 @@ private:
     enum class Menu { None, Format, FormatColumn, File, SavePrompt, Other };
 
     void commit();
+    void dropEntry();
     void move(int rows, int cols);
     void typeChar(const Stroke& s);
     void pressKey(const Stroke& s);
     void menuKey(const Stroke& s);
 
     Grid& m_grid;
+    std::vector<std::string>& m_refusals;
     CellRef m_cursor;
     bool m_editing = false;
     std::string m_entry;
+    // Characters of the entry: the bytes that begin one, so that a stray
+    // continuation byte belongs to the character before it, as Backspace
+    // takes it back with that character.
+    std::size_t m_entryChars = 0;
+    bool m_entryTooLong = false;  // its characters are no longer kept
     Menu m_menu = Menu::None;
     bool m_changed = false;
     bool m_closed = false;
@@ -68,11 +82,19 @@ private:
 // A grid and its window: what one run of the program holds.
 class Sheet {
 public:
-    Sheet() : m_keys(m_grid) {}
+    // Key presses one key string may make, a repeated key counting each.
+    static constexpr std::uint64_t kMaxPresses = 1'000'000;
+
+    Sheet() : m_keys(m_grid, m_refusals) {}
 
     // Types a key string; one the notation cannot express changes nothing
-    // and returns false, with the reason in why when asked.
+    // and returns false, with the reason in why when asked. Of a longer
+    // string than kMaxPresses presses, the first kMaxPresses are pressed and
+    // the rest is refused.
     bool type(std::string_view keys, std::string* why = nullptr);
+    // What was refused since the last call, one sentence each: the rest of a
+    // key string too long, an entry too long.
+    std::vector<std::string> takeRefusals() { return std::exchange(m_refusals, {}); }
 
     Grid& grid() { return m_grid; }
     const Interpreter& window() const { return m_keys; }
@@ -81,6 +103,7 @@ public:
 
 private:
     Grid m_grid;
+    std::vector<std::string> m_refusals;
     Interpreter m_keys;
 };
 

@@ -9,11 +9,14 @@ namespace vs::sheet {
 
 // The line protocol of the sheet program, one message a line:
 //   keys TEXT     types TEXT in the key notation; no answer
-//   request RnCm  answers one line: the cell's value as it shows
+//   request RnCm  answers one line: the cell's value as it shows, or an
+//                 empty line when the item names no cell
 // The keys "+%FX" then "N" close the workbook without saving, which ends
 // the session. A line the session cannot understand gets one line starting
-// with "error" on the diagnostic stream and changes nothing; the answer
-// stream carries nothing but answers.
+// with "error" on the diagnostic stream and changes nothing; so does a
+// request for no cell, and each refusal of the sheet's limits (the rest of
+// a key string past Sheet::kMaxPresses, an entry past
+// Interpreter::kMaxEntry). The answer stream carries nothing but answers.
 class Session {
 public:
     // Handles one line (without its line break; a trailing CR is ignored).

@@ -104,8 +104,9 @@ public:
         m_top.fill(-1);
         for (size_t i = 0; i < m_groups.size(); ++i) m_top[size_t(m_groups[i].group)] = int(i);
         if (m_data->hasRecordSet()) {
-            m_nameColumn = m_data->recordset().column(QLatin1String(phonelist::kLastName));
-            m_currencyColumn = m_data->recordset().column(QLatin1String(phonelist::kFirstName));
+            m_nameColumn = m_data->recordset().listedColumn(QLatin1String(phonelist::kLastName));
+            m_currencyColumn =
+                m_data->recordset().listedColumn(QLatin1String(phonelist::kFirstName));
         }
         endResetModel();
     }
@@ -157,8 +158,7 @@ public:
 
 private:
     QString value(int row, int column) const {
-        return m_data->hasRecordSet() ? m_data->recordset().value(row, column).toString()
-                                      : QString();
+        return m_data->hasRecordSet() ? m_data->recordset().listed(row, column) : QString();
     }
 
     const DataControl* m_data;
@@ -473,9 +473,13 @@ bool Country::opencountrydb(const QString& path) {
 
 void Country::bindcountryfields() {
     MousePointer::setNormal();
-    m_data1->setRecordSource(m_connection, QLatin1String(phonelist::kTable),
-                             QLatin1String(phonelist::kId),
-                             QLatin1String(phonelist::kRecordSource));
+    // The names and currencies stand beside the keys for the outline, the
+    // lists and the finds; the other facts are read for the shown record.
+    m_data1->setRecordSource(m_connection, {QLatin1String(phonelist::kTable),
+                                            QLatin1String(phonelist::kId),
+                                            QLatin1String(phonelist::kRecordOrder),
+                                            {QLatin1String(phonelist::kLastName),
+                                             QLatin1String(phonelist::kFirstName)}});
     try {
         m_data1->refresh();
     } catch (const DatabaseError& e) {
@@ -512,14 +516,14 @@ void Country::fillcountryoutline() {
     QStringList listed;
     if (m_data1->hasRecordSet()) {
         const RecordSet& set = m_data1->recordset();
-        const int nameColumn = set.column(QLatin1String(phonelist::kLastName));
+        const int nameColumn = set.listedColumn(QLatin1String(phonelist::kLastName));
         // One pass in record order; every record lands under its letter, or
         // under the extra row when its name begins with no letter A to Z.
         for (int r = 0, n = set.count(); r < n; ++r)
-            rows[size_t(outlineGroup(set.value(r, nameColumn).toString()))].push_back(r);
+            rows[size_t(outlineGroup(set.listed(r, nameColumn)))].push_back(r);
         listed.reserve(set.count());
         for (const auto& group : rows)
-            for (int r : group) listed.append(set.value(r, nameColumn).toString());
+            for (int r : group) listed.append(set.listed(r, nameColumn));
     }
     std::vector<CountryOutlineModel::Group> groups;
     for (int g = 0; g <= kOtherGroup; ++g) {

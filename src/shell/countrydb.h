@@ -28,11 +28,11 @@ inline constexpr char kHomeCountry[] = "HomeCountry";
 inline constexpr char kHomePhone[] = "HomePhone";
 inline constexpr char kNotes[] = "Notes";
 
-// The window's record source. Names sort without regard to case, so a name
-// written in lower case stands with its letter; the key breaks ties so that
-// equal names keep one order.
-inline constexpr char kRecordSource[] =
-    "select * from PhoneList order by LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Id";
+// The order of the window's records, which the outline, the main window's
+// lists and the country indexes of the analysis files follow. Names sort
+// without regard to case, so a name written in lower case stands with its
+// letter; the key breaks ties so that equal names keep one order.
+inline constexpr char kRecordOrder[] = "LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Id";
 }  // namespace phonelist
 
 // The shipped seed of the country database.

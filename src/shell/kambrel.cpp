@@ -1,5 +1,6 @@
 #include "shell/kambrel.h"
 
+#include "fundamental/fundform.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -326,11 +327,17 @@ void Kambrel::buildControls() {
 void Kambrel::load() {
     relayout();
     MousePointer::setBusy();
-    // The analysis windows fill their lists here once they exist: the
-    // fundamental catalogue, the first technical and trend periods.
+    // The first touch makes the fundamental window, with its catalogue and
+    // weights, and the trend window, which shows its first period. The
+    // technical window selects its first period here once it exists.
+    vs::window<Fundform>();
     vs::window<TrendForm>().selectPeriod(0);
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
+}
+
+FundSide Kambrel::fundSide(const Side& s) const {
+    return &s == &m_sides[0] ? FundSide::First : FundSide::Rival;
 }
 
 Kambrel::Side& Kambrel::side(int which) {
@@ -413,6 +420,12 @@ void Kambrel::calcClick() {
 }
 void Kambrel::aboutClick() {
     Modal::showModal(&vs::window<About>());
+}
+void Kambrel::fundamentalClick() {
+    Fundform& f = vs::window<Fundform>();
+    f.setHeading(FundSide::First, first().list->currentText());
+    f.setHeading(FundSide::Rival, rival().list->currentText());
+    Modal::showModal(&f);
 }
 void Kambrel::trendClick() {
     Modal::showModal(&vs::window<TrendForm>());
@@ -565,6 +578,8 @@ void Kambrel::chooseFlow(Side& own) {
     setPairCaption(QStringLiteral("-"));
     m_prize->clear();
     setEnabled({m_okbtn, m_fundamental, m_tech, m_econ, m_trend, m_rst, m_sum}, false);
+    vs::window<Fundform>().setHeading(fundSide(own),
+                                      own.list->currentText() + QStringLiteral(" Fundamental"));
     askDigits(own);
 }
 
@@ -709,6 +724,8 @@ bool Kambrel::showPicture(Side& s, const QString& path) {
     if (!pic.load(path))
         return false;
     s.picture->setPixmap(pic);
+    // The fundamental window shows the same picture beside its lists.
+    vs::window<Fundform>().loadPicture(fundSide(s), path);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/fundamental.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -68,8 +70,9 @@ public:
     QString picturePath() const { return m_sides[0].picturePath; }
     QString rivalPicturePath() const { return m_sides[1].picturePath; }
     void setPicturePaths(const QString& picture, const QString& rival);
-    // Loads a picture file into the first (1) or rival (2) image; false when
-    // the file is no picture.
+    // Loads a picture file into the first (1) or rival (2) image, and the
+    // fundamental window's; false when the file is no picture, which leaves
+    // both as they were.
     bool loadPicture(int which, const QString& path);
 
     // Refills both country lists: an empty first entry, then names. A pair
@@ -133,6 +136,7 @@ private:
     Side& first() { return m_sides[0]; }
     Side& rival() { return m_sides[1]; }
     Side& side(int which);
+    FundSide fundSide(const Side& s) const;
 
     void buildControls();
     void buildMenus();
@@ -160,8 +164,9 @@ private:
     void countryDtClick();
     void calcClick();
     void aboutClick();
+    // Sets the fundamental window's headings from the two lists first.
+    void fundamentalClick();
     // Their windows and the analysis file are not built yet: nothing.
-    void fundamentalClick() {}
     void techClick() {}
     void trendClick();
     void econClick() {}

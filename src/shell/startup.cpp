@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "fundamental/fundform.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -19,6 +20,7 @@
 #include "state/decval.h"
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
+#include "state/summarystore.h"
 #include "trend/trendform.h"
 
 #include <QApplication>
@@ -29,6 +31,10 @@ void connectWindows() {
     StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
+    AnalysisReset& reset = analysisReset();
+    reset.connect(ResetStage::FundamentalLists, [] { window<Fundform>().deselectAll(); });
+    reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
+    reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
 
     // The trend window, its charts and its period stores.
     setAnalysisWindowHook(AnalysisWindow::TrendForm,
@@ -36,9 +42,9 @@ void connectWindows() {
     priceConfirmation().connect(PriceStage::Trend, [](const ConfirmedPrice& price) {
         window<TrendForm>().confirmPrice(price);
     });
-    analysisReset().connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
-    analysisReset().connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
-    analysisReset().connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
+    reset.connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
+    reset.connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
+    reset.connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
 }
 
 void disconnectWindows() {

@@ -49,6 +49,9 @@ struct Decval {
     Technical Tech;
     // --- The trend period stores, PeriodPrices shared with the economic analysis ---
     TrendStores Trend;
+
+    // --- Carries nothing; only the resets (the 16-bit 0) and the analysis file set it ---
+    TaggedValue SpareValue;
 };
 
 // Member by member: a new member of Decval belongs here too, or the test
@@ -60,7 +63,7 @@ inline bool operator==(const Decval& a, const Decval& b) {
            a.TrendPeriodIndex == b.TrendPeriodIndex && a.EmptyPrice == b.EmptyPrice &&
            a.FileLastOpen == b.FileLastOpen && a.FileLastClose == b.FileLastClose &&
            a.FileCurOpen == b.FileCurOpen && a.Fund == b.Fund && a.Tech == b.Tech &&
-           a.Trend == b.Trend;
+           a.Trend == b.Trend && a.SpareValue == b.SpareValue;
 }
 inline bool operator!=(const Decval& a, const Decval& b) {
     return !(a == b);

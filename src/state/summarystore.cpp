@@ -38,6 +38,30 @@ void SummaryStore::setCurrencyPair(const QString& currency1, const QString& curr
     changed();
 }
 
+void SummaryStore::setFundamentalResult(const QString& lblfund, const QString& prizefund,
+                                        const QString& ptsfund, const QStringList& country1,
+                                        const QStringList& country2) {
+    SummaryContent& c = content();
+    c.lblfund = lblfund;
+    c.prizefund = prizefund;
+    c.ptsfund = ptsfund;
+    c.country1 = country1;
+    c.country2 = country2;
+    changed();
+}
+
+void SummaryStore::clearAnalysisResults() {
+    SummaryContent& c = content();
+    c.country1.clear();
+    c.country2.clear();
+    c.lblfund.clear();
+    c.prizefund.clear();
+    c.ptsfund.clear();
+    for (QString& d : c.direction) d.clear();
+    for (QString& t : c.target) t.clear();
+    changed();
+}
+
 void SummaryStore::setTimeAndDate(const QString& time, const QString& date) {
     content().lbltime = time;
     content().lbldate = date;

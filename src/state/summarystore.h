@@ -55,6 +55,16 @@ public:
     void setCountries(const QString& country1, const QString& country2);
     void setCurrencyPair(const QString& currency1, const QString& currency2);
     void setTimeAndDate(const QString& time, const QString& date);
+    // The fundamental evaluation: the warning label, the expected price (a
+    // plain number, shown under the price pattern), the points, and each
+    // country's chosen events.
+    void setFundamentalResult(const QString& lblfund, const QString& prizefund,
+                              const QString& ptsfund, const QStringList& country1,
+                              const QStringList& country2);
+    // The common reset's part: both event lists, the three fundamental
+    // fields, the ten direction labels and the ten target boxes emptied.
+    // The charts, prices, captions, panels, time and date stay.
+    void clearAnalysisResults();
     // True while any of the three charts reads cleared (undrawn).
     bool hasClearedChart() const;
 };

@@ -455,6 +455,21 @@ private:
 
 constexpr long kMemoryBudgetKb = 20 * 1024;
 
+// AddressSanitizer keeps freed blocks in quarantine, so under it resident
+// memory measures its allocator rather than the exchange: the normal build
+// checks the budget.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 // Programs that write far more than any answer; each case in a process of
 // the test's own, the memory measured around it.
 struct FloodCase {
@@ -504,7 +519,8 @@ TEST_F(Exchange, AFloodOfDiagnosticsIsReadAsItComesAndOnlyItsStartIsKept) {
         } else {
             o = runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage);
         }
-        EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        if (kMemoryMeasurable)
+            EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
         EXPECT_EQ(o, c.want);
         QStringList want{"old 0", "old 1", "old 2", "old 3"};
         for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
@@ -532,7 +548,8 @@ TEST_F(Exchange, OutputPastAnyAnswersLengthFailsTheExchange) {
         const MemoryWatch memory;
         EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
                   c.want);
-        EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        if (kMemoryMeasurable)
+            EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
         QStringList want{"old 0", "old 1", "old 2", "old 3"};
         for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
         EXPECT_EQ(boxTexts(), want);

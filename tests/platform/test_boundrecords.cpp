@@ -20,7 +20,8 @@ using namespace vs;
 
 namespace {
 
-constexpr auto kSource = "select * from Items order by Name COLLATE NOCASE, Id";
+constexpr auto kOrder = "Name COLLATE NOCASE, Id";
+const RecordSource kSource{"Items", "Id", kOrder, {"Name"}};
 
 // A table of three records and a small window binding three kinds of box.
 struct BoundRecords : ::testing::Test {
@@ -63,7 +64,7 @@ struct BoundRecords : ::testing::Test {
         hooks.rebuild = [this] { ++rebuilds; };
         hooks.focusAfterUpdate = [this] { ++focusAfterUpdate; };
         data->setHooks(hooks);
-        data->setRecordSource(connection, "Items", "Id", kSource);
+        data->setRecordSource(connection, kSource);
         data->bind(name, "Name");
         data->bind(memo, "Memo");
         data->bind(amount, "Amount");
@@ -289,7 +290,7 @@ TEST_F(BoundRecords, TheEndOfTheSetReadsNoRecordsFound) {
 // The database refuses the write: its message shows, the typed text stays,
 // the window stays in Editing and nothing stored is lost.
 TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
-    data->setRecordSource("bound-readonly", "Items", "Id", kSource);
+    data->setRecordSource("bound-readonly", kSource);
     {
         QSqlDatabase ro = QSqlDatabase::addDatabase("QSQLITE", "bound-readonly");
         ro.setDatabaseName(path);
@@ -314,11 +315,10 @@ TEST_F(BoundRecords, ARefusedCommitKeepsEditingAndTheStoredRecord) {
 
 // The write goes through but the set cannot be queried again: after every
 // write to Items a trigger leaves Control holding the one integer whose abs()
-// fails, and the source query asks for it.
+// fails, and the source's order asks for it.
 struct UnreadableAfterWrite : BoundRecords {
-    static constexpr auto kFailingSource =
-        "select * from Items where abs((select Poison from Control)) >= 0 "
-        "order by Name COLLATE NOCASE, Id";
+    static constexpr auto kFailingOrder =
+        "abs((select Poison from Control)), Name COLLATE NOCASE, Id";
     static constexpr auto kReadFailure = "integer overflow";
 
     void SetUp() override {
@@ -329,7 +329,7 @@ struct UnreadableAfterWrite : BoundRecords {
             exec(QString("create trigger Poison%1 after %1 on Items begin "
                          "update Control set Poison = -9223372036854775808; end")
                      .arg(event));
-        data->setRecordSource(connection, "Items", "Id", kFailingSource);
+        data->setRecordSource(connection, {"Items", "Id", kFailingOrder, {"Name"}});
         data->refresh();
     }
     void failReads() { exec("update Control set Poison = -9223372036854775808"); }
@@ -519,6 +519,184 @@ TEST_F(BoundRecords, TheNavigationBarButtonsMove) {
     EXPECT_EQ(name->text(), "Alpha");
     test::control<QAbstractButton>(data, "Next")->click();
     EXPECT_EQ(name->text(), "Bravo");
+}
+
+// ------------------------------------------------------- the held records
+
+// The set holds the keys in the source's order, with the listed fields
+// beside them, whatever order the table keeps.
+TEST_F(BoundRecords, TheKeysStandInTheSourcesOrder) {
+    struct Case {
+        const char* order;
+        std::vector<qint64> keys;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"", {1, 3, 5000000000LL}, {"Alpha", "Charlie", "Bravo"}},  // by key
+        {"Id", {1, 3, 5000000000LL}, {"Alpha", "Charlie", "Bravo"}},
+        {kOrder, {1, 5000000000LL, 3}, {"Alpha", "Bravo", "Charlie"}},
+        {"Amount DESC, Id", {5000000000LL, 1, 3}, {"Bravo", "Alpha", "Charlie"}},
+    };
+    for (const Case& c : cases) {
+        data->setRecordSource(connection, {"Items", "Id", c.order, {"Name"}});
+        data->refresh();
+        const RecordSet& set = data->recordset();
+        ASSERT_EQ(set.count(), 3) << c.order;
+        QStringList shown;
+        for (int r = 0; r < set.count(); ++r) {
+            EXPECT_EQ(set.keyAt(r), c.keys[size_t(r)]) << c.order << " row " << r;
+            EXPECT_EQ(set.listed(r, set.listedColumn("name")), c.names[r]) << c.order;
+            if (r > 0)
+                data->moveNext();
+            shown << name->text();
+        }
+        EXPECT_EQ(shown, c.names) << c.order;
+        EXPECT_EQ(set.listedColumn("Memo"), -1);  // not listed: read with its record only
+    }
+}
+
+// The shown record is read from the table when it becomes current, so a
+// change another connection made since the set was read shows, in its boxes
+// and in its listed fields.
+TEST_F(BoundRecords, TheShownRecordIsReadByItsKey) {
+    exec("update Items set Name = 'Charles', Memo = 'written elsewhere' where Id = 3");
+    EXPECT_EQ(data->recordset().listed(2, 0), "Charlie");  // as the set was read
+    data->moveLast();
+    EXPECT_EQ(data->recordset().key(), 3);
+    EXPECT_EQ(name->text(), "Charles");
+    EXPECT_EQ(memo->toPlainText(), "written elsewhere");
+    EXPECT_EQ(data->caption(), "Charles");
+    EXPECT_EQ(data->recordset().listed(2, 0), "Charles");
+    EXPECT_EQ(data->recordset().value("memo").toString(), "written elsewhere");
+    EXPECT_TRUE(data->recordset().value("NoSuchField").isNull());
+}
+
+// An insert appends its key, with its listed fields, without reading the
+// table: a record another connection added meanwhile comes with the next
+// requery, which also places the new one by the source's order.
+TEST_F(BoundRecords, AnInsertAppendsItsKeyWithoutReadingTheTable) {
+    RecordSet set(connection, kSource);
+    set.requery();
+    EXPECT_TRUE(set.atEnd());  // nothing is current until a row is chosen
+    ASSERT_TRUE(set.setPosition(0));
+    exec("insert into Items (Id, Name) values (9000000000, 'Aaron')");
+    const std::int64_t key = set.insert({{"Name", "Delta"}, {"Memo", "typed"}});
+    EXPECT_GT(key, 9000000000LL);  // the database's key, 64-bit
+    EXPECT_EQ(set.count(), 4);
+    EXPECT_EQ(set.position(), 3);
+    EXPECT_EQ(set.keyAt(3), key);
+    EXPECT_EQ(set.key(), key);
+    EXPECT_EQ(set.listed(3, 0), "Delta");
+    EXPECT_EQ(set.value("Memo").toString(), "typed");
+    EXPECT_EQ(stored(key, "Name").toString(), "Delta");
+    EXPECT_EQ(set.findKey(9000000000LL), -1);
+
+    set.requery();
+    EXPECT_EQ(set.count(), 5);
+    EXPECT_EQ(set.keyAt(0), 9000000000LL);  // "Aaron" first by name
+    EXPECT_EQ(set.position(), 4);           // the new record stays current
+    EXPECT_EQ(set.key(), key);
+}
+
+// A record that another connection deleted is dropped when a move comes to
+// it, and the move goes on in its own direction; the window rebuilds what
+// lists the records.
+TEST_F(BoundRecords, ARecordDeletedByAnotherConnectionIsDroppedWhenReached) {
+    struct Case {
+        const char* from;
+        qint64 deleted;
+        const char* button;  // of the navigation bar
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Alpha", 5000000000LL, "Next", "Charlie"},
+        {"Charlie", 5000000000LL, "Previous", "Alpha"},
+        {"Alpha", 3, "Last", "Bravo"},
+        {"Charlie", 1, "First", "Bravo"},
+        // The current record itself, deleted: previous from the first.
+        {"Alpha", 1, "Previous", "Bravo"},
+    };
+    for (const Case& c : cases) {
+        exec("delete from Items");
+        exec(
+            "insert into Items (Id, Name, Amount) values (1, 'Alpha', '10'), "
+            "(5000000000, 'Bravo', '20'), (3, 'Charlie', null)");
+        data->refresh();
+        ASSERT_TRUE(data->findFirst({{"Name", c.from}}));
+        rebuilds = 0;
+        exec(QString("delete from Items where Id = %1").arg(c.deleted));
+        test::control<QAbstractButton>(data, c.button)->click();
+        EXPECT_EQ(name->text(), c.shown) << c.from << " " << c.deleted;
+        EXPECT_EQ(data->caption(), c.shown) << c.from << " " << c.deleted;
+        EXPECT_EQ(data->recordset().count(), 2) << c.from << " " << c.deleted;
+        EXPECT_EQ(data->recordset().findKey(c.deleted), -1);
+        EXPECT_EQ(rebuilds, 1) << c.from << " " << c.deleted;
+        EXPECT_TRUE(browsing());
+    }
+    // Everything gone: the end of the set.
+    exec("delete from Items");
+    data->moveLast();
+    data->moveFirst();
+    EXPECT_EQ(data->recordset().count(), 0);
+    EXPECT_EQ(data->caption(), "No records found!");
+    EXPECT_EQ(name->text(), "");
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// The find sends its texts as bound values and compares them exactly: no
+// quote ends the statement, no LIKE wildcard matches another text, case
+// counts, and a null field matches the empty text.
+TEST_F(BoundRecords, FindsAreBoundQueriesThatMatchTextsExactly) {
+    // By name these stand before the records a wildcard would wrongly match.
+    exec(
+        "insert into Items (Id, Name) values (20, 'A c'), (21, 'A%c'), (22, 'A1c'), "
+        "(23, 'A_c'), (24, 'it''s'), (25, 'say \"hi\"'), (26, 'back\\slash'), "
+        "(27, ''');--'), (28, '100%')");
+    data->refresh();
+    struct Case {
+        std::vector<std::pair<QString, QString>> texts;
+        qint64 found;  // 0: none, the current record stays
+    };
+    const Case cases[] = {
+        {{{"Name", "A%c"}}, 21},
+        {{{"Name", "A_c"}}, 23},
+        {{{"Name", "A%"}}, 0},
+        {{{"Name", "%"}}, 0},
+        {{{"Name", "100%"}}, 28},
+        {{{"Name", "alpha"}}, 0},
+        {{{"Name", "Alpha "}}, 0},
+        {{{"Name", "it's"}}, 24},
+        {{{"Name", "say \"hi\""}}, 25},
+        {{{"Name", "back\\slash"}}, 26},
+        {{{"Name", "');--"}}, 27},
+        {{{"Name", "x' or '1'='1"}}, 0},
+        {{{"Name", "'); drop table Items; --"}}, 0},
+        {{{"Memo", ""}, {"Name", "Charlie"}}, 3},
+        {{{"Name", "Bravo"}, {"Memo", "second"}}, 5000000000LL},
+        {{{"Name", "Bravo"}, {"Memo", "first"}}, 0},
+        {{{"Amount", "20"}}, 5000000000LL},
+    };
+    for (const Case& c : cases) {
+        data->moveFirst();
+        const qint64 before = data->recordset().key();
+        const std::string what = c.texts.back().second.toStdString();
+        EXPECT_EQ(data->findFirst(c.texts), c.found != 0) << what;
+        EXPECT_EQ(data->recordset().key(), c.found != 0 ? c.found : before) << what;
+    }
+    EXPECT_EQ(storedCount(), 12);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// Of two matching records the set's first wins, and one added since the set
+// was read is not found before the set lists it.
+TEST_F(BoundRecords, AFindFollowsTheSetsOwnOrder) {
+    exec("insert into Items (Id, Name, Memo) values (2, 'Bravo', 'newer')");
+    EXPECT_TRUE(data->findFirst({{"Name", "Bravo"}}));
+    EXPECT_EQ(data->recordset().key(), 5000000000LL);
+    data->refresh();
+    EXPECT_TRUE(data->findFirst({{"Name", "Bravo"}}));
+    EXPECT_EQ(data->recordset().key(), 2);  // by name, then key
+    EXPECT_EQ(memo->toPlainText(), "newer");
 }
 
 // ------------------------------------------------------------ the database

@@ -378,6 +378,40 @@ TEST_F(SummaryTest, TitleBarCloseDestroysTheNextTouchIsEmpty) {
     EXPECT_EQ(store.content().lblfund, "");
 }
 
+// The reset's part empties the results and keeps what the price
+// confirmation and the Summary button wrote, and the charts (cleared by a
+// stage of their own); the fundamental result fills its group at once.
+TEST_F(SummaryTest, TheResetEmptiesTheResultsAndKeepsTheRest) {
+    fillEverything(store);
+    store.clearAnalysisResults();
+    EXPECT_EQ(c<QLabel>("lblfund")->text(), "");
+    for (const char* name : {"prizefund", "ptsfund"})
+        EXPECT_EQ(c<MaskedEdit>(name)->value(), "") << name;
+    for (int i = 0; i < kPeriodCount; ++i) {
+        EXPECT_EQ(c<QLabel>(period(i).summaryDirection)->text(), "") << i;
+        EXPECT_EQ(c<MaskedEdit>(period(i).summaryTarget)->value(), "") << i;
+    }
+    EXPECT_EQ(country1()->count(), 0);
+    EXPECT_EQ(country2()->count(), 0);
+    EXPECT_EQ(s->windowTitle(), "USA - Japan Analysis Summary");
+    EXPECT_EQ(c<QLabel>("curlabel")->text(), "US$/ 1JPY");
+    EXPECT_EQ(c<QLabel>("lbltime")->text(), "10:00:00 AM");
+    EXPECT_EQ(c<QLabel>("country1panel")->text(), "USA Fundamental");
+    EXPECT_EQ(c<MaskedEdit>("CurrentPrize")->value(), "122.45");
+    EXPECT_EQ(c<MaskedEdit>("prizefund")->format(), "###,###,###.##");
+    EXPECT_FALSE(econ()->isBlank());
+
+    store.setFundamentalResult("Beware to Strength to", "1234.5", "-50 Pts",
+                               {"_____Good Fundamental", "Win Nobel Prize"}, {});
+    EXPECT_EQ(c<QLabel>("lblfund")->text(), "Beware to Strength to");
+    EXPECT_EQ(c<MaskedEdit>("prizefund")->value(), "1234.5");
+    EXPECT_EQ(c<MaskedEdit>("prizefund")->text(), "1,234.5");
+    EXPECT_EQ(c<MaskedEdit>("ptsfund")->value(), "-50 Pts");
+    ASSERT_EQ(country1()->count(), 2);
+    EXPECT_EQ(country1()->item(1)->text(), "Win Nobel Prize");
+    EXPECT_EQ(country2()->count(), 0);
+}
+
 // The store outlives the window: what is written between a title-bar close
 // and the next touch shows in the new window, and the old window, deleted
 // late, takes nothing with it.

@@ -1,8 +1,11 @@
 // The protocol end to end through the real valsorin-sheet program.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -68,11 +71,56 @@ TEST(SheetProgram, ALineItCannotUnderstandGetsAnErrorAndChangesNothing) {
         "request R2C1\n");
     ASSERT_TRUE(r.finished) << "end of input did not end the program";
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "7\n8\n");
+    // A request for no cell still gets its (empty) line.
+    EXPECT_EQ(r.out, "\n\n\n\n7\n8\n");
     const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7) << r.err.toStdString();
     for (const QString& l : lines)
         EXPECT_TRUE(l.startsWith(QStringLiteral("error"))) << l.toStdString();
+}
+
+TEST(SheetProgram, ARequestForNoCellIsAnsweredWithAnEmptyLineAndReported) {
+    const QByteArray bad[] = {"R0C0", "R99999999C1", "R-1C1", "garbage", "R1C1x", ""};
+    QByteArray input = "keys 7{DOWN}\n";
+    QString expected;
+    for (const QByteArray& item : bad) {
+        input += "request " + item + "\nrequest R1C1\n";
+        expected += "\n7\n";
+    }
+    const SheetRun r = runSheet(input);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.out, expected);
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), int(std::size(bad))) << r.err.toStdString();
+    for (const QString& l : lines)
+        EXPECT_TRUE(l.startsWith(QStringLiteral("error: no such cell item"))) << l.toStdString();
+}
+
+// Past the sheet's limits a line is refused in part, with an error line,
+// and the program goes on answering.
+TEST(SheetProgram, RefusesWhatIsPastItsLimitsAndGoesOn) {
+    const QByteArray tooLong(32768, 'x');
+    const QByteArray longest(32767, 'y');
+    QByteArray presses = "1{DOWN}";  // 1,000,000 presses, then "2{DOWN}" is refused
+    for (int k = 0; k < 15; ++k) presses += "{F1 65535}";
+    presses += "{F1 16973}2{DOWN}";
+    const SheetRun r = runSheet("keys 5{DOWN}{UP}" + tooLong + "{DOWN}\n" +  // R1C1 keeps 5
+                                "keys " + longest + "{DOWN}\n" +             // R2C1 takes it
+                                "keys {RIGHT}{UP 2}\n" + "keys " + presses + "\n" +  // R1C2
+                                "keys 3{DOWN}\n" +  // the next line types in R2C2
+                                "request R1C1\nrequest R2C1\nrequest R1C2\nrequest R2C2\n" +
+                                "request R3C2\n" + "garbage " + QByteArray(100000, 'g') + "\n");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.out, "5\n" + QString(longest) + "\n1\n3\n\n");
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.err.left(500).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("error: an entry longer than 32767 characters")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("error: the keys after the first 1000000")))
+        << lines[1].toStdString();
+    // A diagnostic echoes only the start of what it could not understand.
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("error: not understood: \"garbage g")));
+    EXPECT_LT(lines[2].size(), 200);
 }
 
 TEST(SheetProgram, EndOfInputEndsAnUnsavedWorkbook) {

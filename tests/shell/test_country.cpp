@@ -374,6 +374,43 @@ TEST_F(CountryWindow, AClickOnARowFindsItsRecord) {
     EXPECT_TRUE(browsing());
 }
 
+// The click's find sends the row's name and currency as values: a wildcard
+// in them matches only itself, though the rows a LIKE would take stand first.
+TEST_F(CountryWindow, AClickFindsARowWhoseNameHoldsLikeWildcards) {
+    makeTable();
+    exec(
+        "insert into PhoneList (LastName, FirstName) values ('P z', 'Zloty'), ('P%z', 'Zloty'), "
+        "('P1x', 'Zloty'), ('P_x', 'Zloty'), ('Pq', 'a_c'), ('Pq', '%')");
+    start();
+    EXPECT_EQ(rowsUnder("P"), (QStringList{"P z, Zloty", "P%z, Zloty", "P1x, Zloty", "P_x, Zloty",
+                                           "Pq, %", "Pq, a_c"}));
+    for (int child = 5; child >= 0; --child) {
+        clickRow("P", child);
+        EXPECT_EQ(caption(), rowsUnder("P")[child]) << child;
+        EXPECT_EQ(outline()->currentIndex(), row("P", child));
+    }
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// A country that another program deleted goes when the navigation bar comes
+// to it: the next one shows, and the outline and the main window's lists are
+// rebuilt without it.
+TEST_F(CountryWindow, ACountryDeletedElsewhereGoesWhenReached) {
+    makeTable();
+    start();
+    clickRow("T", 0);
+    data1()->moveNext();  // the second twin
+    exec("delete from PhoneList where LastName = 'Zimbabwe'");
+    data1()->moveNext();
+    EXPECT_EQ(caption(), QString::fromUtf8("\xC3\x85land, Euro"));
+    EXPECT_EQ(rowsUnder("Z"), QStringList{});
+    EXPECT_FALSE(c->listedNames().contains("Zimbabwe"));
+    EXPECT_EQ(control<QComboBox>(&vs::window<Kambrel>(), "Combo1")->findText("Zimbabwe"), -1);
+    EXPECT_EQ(outline()->currentIndex(), letter("#"));
+    EXPECT_TRUE(browsing());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
 TEST_F(CountryWindow, TwinsFindTheFirstAndALetterRowOnlySelects) {
     makeTable();
     start();

@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"fundamental", "tech", "econ", "RST"}) {
+    for (const char* b : {"tech", "econ", "RST"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
@@ -400,6 +400,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     const std::pair<const char*, const char*> opened[] = {{"CountryDt", "Country"},
                                                           {"Calc", "Calculator"},
                                                           {"About", "frmAbout"},
+                                                          {"fundamental", "Fundform"},
                                                           {"trend", "TrendForm"}};
     for (auto [control, name] : opened) {
         bool seen = false;

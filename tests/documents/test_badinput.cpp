@@ -1,0 +1,176 @@
+// Whatever file the user picks: a document, or a failure that changes
+// nothing; never a crash, a hang or a whole file of junk in memory.
+#include "documents/analysisdocument.h"
+#include "documents/documentreader.h"
+#include "documents/documentwriter.h"
+#include "documents/regularfile.h"
+#include "documents_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringConverter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <random>
+
+using namespace vs;
+using namespace vs::doc;
+using namespace vs::doc::test;
+
+namespace {
+
+class BadInput : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString file(const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_EQ(f.write(bytes), bytes.size());
+        return path;
+    }
+    static void expectFailure(const DocumentRead& read, ReadFailureKind kind) {
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.failure.kind, kind) << describe(read.failure).toStdString();
+    }
+};
+
+TEST_F(BadInput, FilesThatAreNoAnalysis) {
+    const QByteArray good = writeDocument(richDocument());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        ReadFailureKind kind;
+    } kCases[] = {
+        {"empty", QByteArray(), ReadFailureKind::TooFewItems},
+        {"short", good.left(good.size() / 2), ReadFailureKind::TooFewItems},
+        {"a text where a whole number stands", withItem(good, 4, 4, "\"many\""),
+         ReadFailureKind::NotAWholeNumber},
+        {"a number past 16 bits", withItem(good, 2, 4, "40000"), ReadFailureKind::OutOfRange},
+        {"an unclosed quote", good.left(good.size() - 5), ReadFailureKind::UnclosedQuote},
+        {"a quote that swallows items", withItem(good, 3, 1, "\"0"),
+         ReadFailureKind::NotAWholeNumber},
+        {"one item of a megabyte", QByteArray(1 << 20, 'x'), ReadFailureKind::ItemTooLong},
+        {"one quoted item of a megabyte", "\"" + QByteArray(1 << 20, 'x') + "\"",
+         ReadFailureKind::ItemTooLong},
+        {"junk behind a quote", "\"a\"" + QByteArray(1 << 20, 'x'), ReadFailureKind::ItemTooLong},
+        {"blank lines", QByteArray(500, '\n'), ReadFailureKind::TooFewItems},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        expectFailure(readDocumentFile(file(c.name, c.bytes)), c.kind);
+    }
+}
+
+TEST_F(BadInput, ALongFileOpensAsItsFirstItemsSay) {
+    const QByteArray good = writeDocument(richDocument());
+    const DocumentRead read =
+        readDocumentFile(file("long", good + good + QByteArray(4 << 20, ',')));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read.document, richDocument());
+}
+
+// A line end is a separator, so enough blank lines are a file of empty
+// items: it reads, and names no country.
+TEST_F(BadInput, BlankLinesAreEmptyItems) {
+    const DocumentRead read = readDocumentFile(file("blank", QByteArray(5000, '\n')));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.document->main.FileCountryIndex, 0);
+    EXPECT_TRUE(read.document->prices.CurOpen.isEmpty());
+    EXPECT_FALSE(resolveCountryPair(read.document->main, {QString(), QStringLiteral("Japan")}));
+}
+
+TEST_F(BadInput, QuotedNumbersInWholeNumberPlacesOpen) {
+    QByteArray quoted = writeDocument(richDocument());
+    quoted = withItem(quoted, 2, 3, "\"5\"");
+    quoted = withItem(quoted, 4, 4, "\"-15000\"");
+    quoted = withItem(quoted, 181, 1, "\"3\"");
+    const DocumentRead read = readDocumentFile(file("quoted", quoted));
+    ASSERT_TRUE(read.ok()) << describe(read.failure).toStdString();
+    EXPECT_EQ(*read.document, richDocument());
+}
+
+// Indexes outside the lists read (they are whole numbers), but name no
+// country: the pair cannot be found and the open fails there.
+TEST_F(BadInput, AnIndexOutsideTheListsFindsNoPair) {
+    QByteArray outside = writeDocument(richDocument());
+    outside = withItem(outside, 2, 1, "\"Atlantis\"");
+    outside = withItem(outside, 2, 3, "300");
+    const DocumentRead read = readDocumentFile(file("outside", outside));
+    ASSERT_TRUE(read.ok());
+    const QStringList lists = {QString(), QStringLiteral("Japan"), QStringLiteral("United States")};
+    EXPECT_FALSE(resolveCountryPair(read.document->main, lists));
+}
+
+TEST_F(BadInput, Utf16AndRandomBytes) {
+    const QByteArray good = writeDocument(richDocument());
+    QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray utf16 = toUtf16(QString::fromUtf8(good));
+    expectFailure(readDocumentFile(file("utf16", utf16)), ReadFailureKind::NotAWholeNumber);
+    QStringEncoder toUtf16be(QStringConverter::Utf16BE);
+    EXPECT_FALSE(readDocument(QByteArray(toUtf16be(QString::fromUtf8(good)))).ok());
+
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i) {
+        QByteArray junk(int(random() % 20000), '\0');
+        for (char& c : junk) c = char(random());
+        EXPECT_FALSE(readDocument(junk).ok()) << i;
+    }
+    // Random bytes over a good file's frame: either a failure or a document,
+    // and a document that writes and reads back.
+    for (int i = 0; i < 300; ++i) {
+        QByteArray damaged = good;
+        for (int n = 0; n < 1 + int(random() % 8); ++n)
+            damaged[int(random() % damaged.size())] = char(random());
+        const DocumentRead read = readDocument(damaged);
+        if (read.ok()) {
+            const QByteArray again = writeDocument(*read.document);
+            EXPECT_TRUE(readDocument(again).ok()) << i;
+        }
+    }
+}
+
+TEST_F(BadInput, ThingsThatAreNoRegularFile) {
+    expectFailure(readDocumentFile(dir.path()), ReadFailureKind::NotARegularFile);
+    const QString fifo = dir.filePath(QStringLiteral("fifo.VSR"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    expectFailure(readDocumentFile(fifo), ReadFailureKind::NotARegularFile);  // no wait
+    expectFailure(readDocumentFile(QStringLiteral("/dev/zero")), ReadFailureKind::NotARegularFile);
+    expectFailure(readDocumentFile(QStringLiteral("/dev/null")), ReadFailureKind::NotARegularFile);
+    expectFailure(readDocumentFile(dir.filePath(QStringLiteral("missing.VSR"))),
+                  ReadFailureKind::CannotOpen);
+    expectFailure(readDocumentFile(QString()), ReadFailureKind::CannotOpen);
+    // A link to a good file is that file.
+    const QString target = file("target.VSR", writeDocument(richDocument()));
+    const QString link = dir.filePath(QStringLiteral("link.VSR"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_TRUE(readDocumentFile(link).ok());
+}
+
+TEST_F(BadInput, AFileThatCannotBeRead) {
+    // A regular file whose reading fails on the first byte.
+    expectFailure(readDocumentFile(QStringLiteral("/proc/self/mem")), ReadFailureKind::ReadError);
+
+    const QString locked = file("locked.VSR", writeDocument(richDocument()));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    if (::access(QFile::encodeName(locked).constData(), R_OK) == 0)
+        GTEST_SKIP() << "permissions do not stop this user";
+    expectFailure(readDocumentFile(locked), ReadFailureKind::CannotOpen);
+}
+
+TEST_F(BadInput, ReadingAPictureTakesOnlyARegularFileOfItsSize) {
+    const QString picture = file("flag.bmp", QByteArray(1000, 'p'));
+    EXPECT_EQ(readRegularFile(picture, 1000), QByteArray(1000, 'p'));
+    EXPECT_FALSE(readRegularFile(picture, 999));
+    EXPECT_FALSE(readRegularFile(dir.path(), 1000));
+    EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 1000));
+    EXPECT_FALSE(readRegularFile(QStringLiteral("C:\\Pictures\\usa.bmp"), 1000));
+    EXPECT_EQ(readRegularFile(file("empty.bmp", QByteArray()), 10), QByteArray());
+}
+
+}  // namespace

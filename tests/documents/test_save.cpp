@@ -1,0 +1,133 @@
+// Saving through a temporary file renamed over the old one: a failure, or
+// the program killed at any moment, leaves the old file or the new one whole.
+#include "documents/documentreader.h"
+#include "documents/documentsave.h"
+#include "documents/documentwriter.h"
+#include "documents_fixture.h"
+#include "save_sequence.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <thread>
+
+using namespace vs;
+using namespace vs::doc;
+using namespace vs::doc::test;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)");
+}
+
+class Save : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
+
+    QStringList others() const {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("JPYUSD.VSR"));
+        return names;
+    }
+};
+
+TEST_F(Save, WritesAndReplacesTheFile) {
+    saveDocument(richDocument(), path);
+    EXPECT_EQ(contents(path), writeDocument(richDocument()));
+    saveDocument(otherDocument(), path);
+    EXPECT_EQ(contents(path), writeDocument(otherDocument()));
+    const DocumentRead read = readDocumentFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(*read.document, otherDocument());
+    EXPECT_TRUE(others().isEmpty()) << others().join(u' ').toStdString();
+}
+
+TEST_F(Save, AFailedSaveLeavesTheOldFileWhole) {
+    saveDocument(richDocument(), path);
+    const QByteArray old = contents(path);
+
+    AnalysisDocument unwritable = otherDocument();
+    unwritable.trend.TrendEstimates[0].Trend = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(saveDocument(unwritable, path), DocumentSaveError);
+    EXPECT_EQ(contents(path), old);
+
+    const QString folder = dir.filePath(QStringLiteral("a folder.VSR"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    try {
+        saveDocument(otherDocument(), folder);
+        ADD_FAILURE() << "a folder saved over";
+    } catch (const DocumentSaveError& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(folder), -1) << e.what();
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    EXPECT_THROW(saveDocument(otherDocument(), dir.filePath(QStringLiteral("missing/x.VSR"))),
+                 DocumentSaveError);
+    EXPECT_TRUE(others() == QStringList{}) << others().join(u' ').toStdString();
+    EXPECT_EQ(contents(path), old);
+}
+
+TEST_F(Save, AFolderThatCannotBeWrittenLeavesTheOldFileWhole) {
+    saveDocument(richDocument(), path);
+    const QByteArray old = contents(path);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool stopsUs = ::access(QFile::encodeName(dir.path()).constData(), W_OK) != 0;
+    if (stopsUs)
+        EXPECT_THROW(saveDocument(otherDocument(), path), DocumentSaveError);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!stopsUs)
+        GTEST_SKIP() << "permissions do not stop this user";
+    EXPECT_EQ(contents(path), old);
+}
+
+// A child saves a numbered sequence of documents in a loop and is killed
+// at a random moment, hundreds of times: the file is always exactly one of
+// the documents, and the sequence moves on.
+TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
+    saveDocument(numberedDocument(0), path);
+    std::mt19937 random(1914);
+    int last = 0;
+    int moved = 0;
+    constexpr int kKills = 300;
+    for (int n = 0; n < kKills; ++n) {
+        QProcess child;
+        child.start(QStringLiteral(DOCUMENT_SAVE_LOOP), {path, QString::number(last + 1)});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        ASSERT_TRUE(child.waitForReadyRead(5000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+        child.kill();  // SIGKILL
+        ASSERT_TRUE(child.waitForFinished(5000));
+
+        const QByteArray file = contents(path);
+        const DocumentRead read = readDocument(file);
+        ASSERT_TRUE(read.ok()) << "kill " << n << ": " << describe(read.failure).toStdString();
+        bool number = false;
+        const int i = read.document->main.price.toInt(&number);
+        ASSERT_TRUE(number) << "kill " << n;
+        ASSERT_EQ(file, writeDocument(numberedDocument(i))) << "kill " << n << ", document " << i;
+        ASSERT_GE(i, last) << "kill " << n;
+        if (i > last)
+            ++moved;
+        last = i;
+    }
+    // Most kills found saves done since the last one, so they struck while
+    // the child was saving.
+    EXPECT_GT(moved, kKills / 2);
+    std::cout << "[          ] " << moved << " of " << kKills << " kills after saves, " << last
+              << " saves in all, " << others().size() << " temporary files left by kills\n";
+}
+
+}  // namespace
