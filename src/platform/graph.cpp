@@ -223,6 +223,10 @@ void Graph::fitTexts() {
         used.insert(text);
         categories.emplace_back(seen ? uniqueLabel(text, p) : text, p - 1);
     }
+    // An axis without a single category is never laid out, and its title
+    // ends over the chart's: when no label has room, one blank stands in.
+    if (categories.empty() && points > 0)
+        categories.emplace_back(QStringLiteral(" "), points - 1);
     if (categories != m_categories) {
         for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
         m_axisX->setStartValue(-0.5);

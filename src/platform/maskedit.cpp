@@ -3,10 +3,25 @@
 #include "platform/numbers.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <utility>
 
 namespace vs {
+namespace {
+
+class PriceCharsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar c : input)
+            if (!num::isPriceCharacter(c))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+}  // namespace
 
 MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt sends textEdited, for user edits only, before textChanged.
@@ -86,6 +101,10 @@ void MaskedEdit::focusInEvent(QFocusEvent* e) {
 void MaskedEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     refreshShown();
+}
+
+void acceptPriceCharactersOnly(QLineEdit* box) {
+    box->setValidator(new PriceCharsValidator(box));
 }
 
 }  // namespace vs

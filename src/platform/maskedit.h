@@ -49,4 +49,10 @@ private:
     int m_keyDepth = 0;       // inside keyPressEvent: keyPressed already sent
 };
 
+// Typing or pasting into box takes only what a price can hold (digits, a
+// sign, the grouping comma, the point and blanks), so that no quote or line
+// break typed there ever reaches the analysis file. A program's write is
+// not filtered.
+void acceptPriceCharactersOnly(QLineEdit* box);
+
 }  // namespace vs

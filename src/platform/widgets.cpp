@@ -35,8 +35,8 @@ public:
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target =
-            focused && focused->window() == m_button->window() ? focused : m_button.data();
+        const QWidget* window = static_cast<QWidget*>(parent())->window();
+        QPushButton* target = focused && focused->window() == window ? focused : m_button.data();
         if (!target || !target->isEnabled() || !target->isVisible())
             return false;
         target->click();

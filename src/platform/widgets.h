@@ -25,8 +25,9 @@ protected:
 };
 
 // Enter pressed anywhere in window presses button, unless another push
-// button has the focus, which Enter then presses instead. A second call
-// moves the default to the new button.
+// button has the focus, which Enter then presses instead. A later call
+// moves the default to another button; nullptr leaves the window without
+// one, so that Enter presses only a focused button.
 void setDefaultButton(QWidget* window, QPushButton* button);
 // The button Enter presses in window; nullptr without one.
 QPushButton* defaultButton(const QWidget* window);

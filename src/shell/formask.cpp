@@ -22,23 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
-#include <QValidator>
 
 namespace vs {
 namespace {
-
-// Typing into a reference price box: only what a price can hold, so that no
-// quote or line break ever reaches the analysis file.
-class PriceCharsValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (!num::isPriceCharacter(c))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 constexpr int kWidth = 3600;  // client area, twips
 constexpr int kHeight = 2880;
@@ -81,7 +67,7 @@ FormAsk::FormAsk() {
                     {240, rows[i].top, 1335, 285});
         boxes[i] =
             form::maskedBox(this, QString::fromLatin1(rows[i].box), {1680, rows[i].top, 1695, 285});
-        boxes[i]->setValidator(new PriceCharsValidator(boxes[i]));
+        acceptPriceCharactersOnly(boxes[i]);
     }
     m_loPrice = boxes[0];
     m_lcPrice = boxes[1];

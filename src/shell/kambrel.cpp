@@ -25,6 +25,7 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "trend/trendform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,9 +329,10 @@ void Kambrel::load() {
     relayout();
     MousePointer::setBusy();
     // The first touch makes the fundamental window, with its catalogue and
-    // weights. The technical and trend windows select their first periods
-    // here once they exist.
+    // weights, and the trend window, which shows its first period. The
+    // technical window selects its first period here once it exists.
     vs::window<Fundform>();
+    vs::window<TrendForm>().selectPeriod(0);
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
 }
@@ -360,6 +362,7 @@ void Kambrel::publish() {
     now.price = m_prize->value();
     now.priceFormat = m_prize->format();
     now.fileName = m_fileName;
+    now.clock = m_lbltime->text();
     MainWindowStore::publish(now);
 }
 
@@ -428,6 +431,9 @@ void Kambrel::fundamentalClick() {
 void Kambrel::econClick() {
     Modal::showModal(&vs::window<EconForm>());
 }
+void Kambrel::trendClick() {
+    Modal::showModal(&vs::window<TrendForm>());
+}
 
 // --- Layout -----------------------------------------------------------------
 
@@ -472,6 +478,7 @@ void Kambrel::tick() {
     const QDateTime now = QDateTime::currentDateTime();
     m_lbltime->setText(clockText(now.time()));
     m_lbldate->setText(formatDate(now.date(), QStringLiteral("ddd,mmm-dd-yyyy")));
+    publish();
 }
 
 // --- Country pair -------------------------------------------------------------

@@ -168,7 +168,7 @@ private:
     void fundamentalClick();
     // Their windows and the analysis file are not built yet: nothing.
     void techClick() {}
-    void trendClick() {}
+    void trendClick();
     void econClick();
     void loadHistoryClick() {}
     void rstClick() {}

@@ -22,6 +22,7 @@
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
 #include "state/summarystore.h"
+#include "trend/trendform.h"
 
 #include <QApplication>
 
@@ -43,10 +44,21 @@ void connectWindows() {
     analysisReset().connect(ResetStage::EconomicWindow,
                             [] { vs::window<EconForm>().resetWindow(false); });
     setAnalysisWindowHook(AnalysisWindow::EconForm, [] { return &vs::window<EconForm>(); });
+
+    // The trend window, its charts and its period stores.
+    setAnalysisWindowHook(AnalysisWindow::TrendForm,
+                          [] { return static_cast<QWidget*>(&window<TrendForm>()); });
+    priceConfirmation().connect(PriceStage::Trend, [](const ConfirmedPrice& price) {
+        window<TrendForm>().confirmPrice(price);
+    });
+    reset.connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
+    reset.connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
+    reset.connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
 }
 
 void disconnectWindows() {
     StatusLine::disconnect();
+    clearAnalysisWindowHooks();
     priceConfirmation().disconnectAll();
     analysisReset().disconnectAll();
     setAnalysisWindowHook(AnalysisWindow::EconForm, nullptr);

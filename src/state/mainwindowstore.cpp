@@ -11,7 +11,7 @@ MainWindowStore& instance() {
 bool MainWindowStore::operator==(const MainWindowStore& o) const {
     return country1 == o.country1 && country2 == o.country2 && currency1 == o.currency1 &&
            currency2 == o.currency2 && price == o.price && priceFormat == o.priceFormat &&
-           fileName == o.fileName;
+           fileName == o.fileName && clock == o.clock;
 }
 
 const MainWindowStore& MainWindowStore::current() {

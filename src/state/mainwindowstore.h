@@ -15,6 +15,7 @@ struct MainWindowStore {
     QString price;        // the price box's content
     QString priceFormat;  // PriceFormat, the price box's pattern
     QString fileName;     // the current analysis file name; empty without one
+    QString clock;        // the clock label as it reads ("time" before its first tick)
 
     bool operator==(const MainWindowStore& o) const;
     bool operator!=(const MainWindowStore& o) const { return !(*this == o); }

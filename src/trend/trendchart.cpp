@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "state/periods.h"
 #include "results/chartrules.h"
+#include "state/periods.h"
 
 #include <vector>
 

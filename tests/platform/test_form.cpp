@@ -140,4 +140,39 @@ TEST(FormKeys, EnterPressesTheDefaultAndEscapeTheCancelButton) {
     EXPECT_EQ(seconds, 1);
 }
 
+// Enter presses the default button; the default can move to another
+// button, or go, and a focused button takes Enter whatever the default.
+TEST(FormDefaultButton, MovesAndGoes) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    QPushButton* first = form::button(&w, "first", "&First", {0, 400, 900, 375});
+    QPushButton* second = form::button(&w, "second", "&Second", {1000, 400, 900, 375});
+    int firsts = 0;
+    int seconds = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firsts; });
+    QObject::connect(second, &QPushButton::clicked, [&] { ++seconds; });
+    EXPECT_EQ(defaultButton(&w), nullptr);
+    setDefaultButton(&w, first);
+    EXPECT_EQ(defaultButton(&w), first);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firsts, 1);
+    setDefaultButton(&w, second);
+    EXPECT_EQ(defaultButton(&w), second);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firsts, 1);
+    EXPECT_EQ(seconds, 1);
+    setDefaultButton(&w, nullptr);
+    EXPECT_EQ(defaultButton(&w), nullptr);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(firsts + seconds, 2);
+    first->setFocus();
+    ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(firsts, 2);
+}
+
 }  // namespace

@@ -475,6 +475,37 @@ TEST(GraphView, AChartDrawnOutOfSightShowsItsLastDrawing) {
     EXPECT_EQ(pictureOf(&page), pictureOf(&only));
 }
 
+// In a small chart no point label may have room; the axis still takes
+// its place below the plot, with the bottom title under it, as it does
+// with labels that fit.
+TEST(GraphView, PointLabelsWithoutRoomLeaveTheAxisInPlace) {
+    auto plotOf = [](const QStringList& labels) {
+        Graph g;
+        g.resize(205, 134);
+        g.setNumSets(1);
+        g.setNumPoints(int(labels.size()));
+        for (int p = 1; p <= int(labels.size()); ++p) {
+            g.setThisPoint(p);
+            g.setGraphData(1.23 + p * 0.001);
+            g.setLabelText(labels[p - 1]);
+        }
+        g.setGraphTitle("US$ - JPY 15 Minute Periode Trend Analysis (Est 1)");
+        g.setBottomTitle("15 Minute Periode");
+        g.setDrawMode(2);
+        g.show();
+        QApplication::processEvents();
+        auto* axis = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).first());
+        return std::make_pair(g.chart()->plotArea(), axis->categoriesLabels());
+    };
+    const auto [wordsPlot, words] =
+        plotOf({"Last6", "Last5", "Last4", "Last3", "Last2", "Last1", "Now", "Next"});
+    const auto [digitsPlot, digits] = plotOf({"1", "2", "3", "4", "5", "6", "7", "8"});
+    EXPECT_EQ(words, QStringList{" "});
+    EXPECT_EQ(digits.size(), 8);
+    EXPECT_NEAR(wordsPlot.bottom(), digitsPlot.bottom(), 2.0);
+    EXPECT_LT(wordsPlot.bottom(), 134 - 20);
+}
+
 TEST(GraphView, ClickAndDoubleClickAreSignals) {
     QWidget window;
     auto* g = new Graph(&window);

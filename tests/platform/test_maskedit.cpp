@@ -115,6 +115,23 @@ TEST_F(MaskedEditTest, PasteAndDeleteWithoutKeysCountAsTyping) {
     EXPECT_EQ(keys, 2);
 }
 
+// A price box takes a price's characters from the keyboard and from a
+// paste; the program's own writes are not filtered.
+TEST_F(MaskedEditTest, APriceBoxTakesOnlyPriceCharacters) {
+    acceptPriceCharactersOnly(box);
+    test::typeKeys(box, "1a,2\"3.x4 -+");
+    EXPECT_EQ(box->value(), "1,23.4 -+");
+    box->selectAll();
+    QApplication::clipboard()->setText("5\"6");
+    box->paste();
+    EXPECT_EQ(box->value(), "1,23.4 -+");
+    QApplication::clipboard()->setText("7.5");
+    box->paste();
+    EXPECT_EQ(box->value(), "7.5");
+    box->setValue("1\"x");
+    EXPECT_EQ(box->value(), "1\"x");
+}
+
 TEST_F(MaskedEditTest, DisabledBoxTakesNoTyping) {
     box->setEnabled(false);
     QTest::keyClicks(box, "9");

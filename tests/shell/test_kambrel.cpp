@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"tech", "trend", "RST"}) {
+    for (const char* b : {"tech", "RST"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
@@ -397,11 +397,9 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_TRUE(k->isVisible());
 
-    const std::pair<const char*, const char*> opened[] = {{"CountryDt", "Country"},
-                                                          {"Calc", "Calculator"},
-                                                          {"About", "frmAbout"},
-                                                          {"fundamental", "Fundform"},
-                                                          {"econ", "EconForm"}};
+    const std::pair<const char*, const char*> opened[] = {
+        {"CountryDt", "Country"},    {"Calc", "Calculator"}, {"About", "frmAbout"},
+        {"fundamental", "Fundform"}, {"econ", "EconForm"},   {"trend", "TrendForm"}};
     for (auto [control, name] : opened) {
         bool seen = false;
         whenShown(name, [&](QWidget* w) {
@@ -495,6 +493,7 @@ MainWindowStore shownBy(KambrelFixture& f) {
     s.price = f.prize()->value();
     s.priceFormat = f.prize()->format();
     s.fileName = f.k->fileName();
+    s.clock = control<QLabel>(f.k, "lbltime")->text();
     return s;
 }
 
@@ -505,7 +504,7 @@ void PrintTo(const MainWindowStore& s, std::ostream* os) {
     for (const QString* v :
          {&s.country1, &s.country2, &s.currency1, &s.currency2, &s.price, &s.priceFormat})
         *os << '"' << v->toStdString() << "\" ";
-    *os << '"' << s.fileName.toStdString() << '"';
+    *os << '"' << s.fileName.toStdString() << "\" \"" << s.clock.toStdString() << '"';
 }
 }  // namespace vs
 
@@ -515,6 +514,10 @@ namespace {
 // store at once, the silent put-back and the rebuild of the lists included.
 TEST_F(Choice, TheStoreFollowsWhatTheWindowShows) {
     const MainWindowStore& store = MainWindowStore::current();
+    EXPECT_EQ(store, shownBy(*this));
+    // The clock, for the trend window's current-price caption.
+    EXPECT_EQ(store.clock, "time");
+    ASSERT_TRUE(waitFor([&] { return store.clock != "time"; }, 2000));
     EXPECT_EQ(store, shownBy(*this));
     choose(1, "USA");
     EXPECT_EQ(store.country1, "USA");
