@@ -23,6 +23,7 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "technical/techniform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,6 +328,8 @@ void Kambrel::load() {
     MousePointer::setBusy();
     // The analysis windows fill their lists here once they exist: the
     // fundamental catalogue, the first technical and trend periods.
+    // Choosing the first technical period makes the technical window.
+    vs::window<Techniform>().selectPeriod(0);
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
 }
@@ -410,6 +413,9 @@ void Kambrel::calcClick() {
 }
 void Kambrel::aboutClick() {
     Modal::showModal(&vs::window<About>());
+}
+void Kambrel::techClick() {
+    Modal::showModal(&vs::window<Techniform>());
 }
 
 // --- Layout -----------------------------------------------------------------

@@ -162,7 +162,7 @@ private:
     void aboutClick();
     // Their windows and the analysis file are not built yet: nothing.
     void fundamentalClick() {}
-    void techClick() {}
+    void techClick();
     void trendClick() {}
     void econClick() {}
     void loadHistoryClick() {}

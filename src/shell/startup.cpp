@@ -9,6 +9,7 @@
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "results/analysiswindows.h"
 #include "shell/country.h"
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
@@ -18,6 +19,8 @@
 #include "state/decval.h"
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
+#include "state/techgraphstore.h"
+#include "technical/techniform.h"
 
 #include <QApplication>
 
@@ -27,10 +30,27 @@ void connectWindows() {
     StatusLine::connect([](const QString& text) { window<Kambrel>().setStatus(text); });
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
+
+    // The technical window: the graph page's Close and the enlarged chart's
+    // double click come back to it; the confirmation and the reset reach it.
+    setAnalysisWindowHook(AnalysisWindow::Techniform, [] { return &window<Techniform>(); });
+    priceConfirmation().connect(PriceStage::Technical, [](const ConfirmedPrice& p) {
+        window<Techniform>().confirmPrice(p.price, p.priceFormat);
+    });
+    analysisReset().connect(ResetStage::TechnicalChart,
+                            [] { window<Techniform>().clearCombinedChart(); });
+    analysisReset().connect(ResetStage::EnlargedChart, [] {
+        techGraphStore().content().graph1.setDrawMode(ChartModel::kClear);
+        techGraphStore().changed();
+    });
+    analysisReset().connect(ResetStage::TechnicalWindow,
+                            [] { window<Techniform>().resetWindow(); });
+    analysisReset().connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });
 }
 
 void disconnectWindows() {
     StatusLine::disconnect();
+    clearAnalysisWindowHooks();
     priceConfirmation().disconnectAll();
     analysisReset().disconnectAll();
 }

@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"fundamental", "tech", "trend", "econ", "RST"}) {
+    for (const char* b : {"fundamental", "trend", "econ", "RST"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
