@@ -21,6 +21,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace vs {
 namespace {
@@ -89,6 +91,9 @@ void Graph::ensureChart() {
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisX->setLabelsFont(chartFont(6.5));
     m_axisX->setTitleFont(chartFont(7, true));
+    // The labels are fitted to their room here (fitTexts), whole words on
+    // two lines or upright; the chart's own cut would undo that.
+    m_axisX->setTruncateLabels(false);
     m_axisY = new QValueAxis;
     m_axisY->setLabelsFont(chartFont(6.5));
     m_axisY->setTitleFont(chartFont(7, true));
@@ -158,13 +163,17 @@ void Graph::fitTexts() {
     m_axisY->setTitleText(rich(fit(m_axisY->titleFont(), m.leftTitle(), h - 70)));
     m_axisY->setTitleVisible(!m.leftTitle().isEmpty());
 
-    // The legend only where there is room for it beside the plot.
-    bool anyLegend = false;
-    for (int s = 1; s <= m.numSets(); ++s) anyLegend = anyLegend || !m.legend(s).isEmpty();
-    const bool legend = anyLegend && w >= kLegendMinWidth && h >= kLegendMinHeight;
+    // The legend only where there is room for it beside the plot and for
+    // every entry above the next.
+    int entries = 0;
+    for (int s = 1; s <= m.numSets(); ++s) entries += !m.legend(s).isEmpty();
+    const int entryHeight = QFontMetrics(m_chart->legend()->font()).height() + 2;
+    const bool legend = entries > 0 && w >= kLegendMinWidth &&
+                        (h >= kLegendMinHeight || entries * entryHeight <= h - 40);
     m_chart->legend()->setVisible(legend);
 
-    // Points stand at 0 .. n-1, each labelled at its own place.
+    // Points stand at 0 .. n-1, each labelled at its own place, a plot's
+    // width / n apart.
     const int points = m.numPoints();
     int legendWidth = 0;
     if (legend) {
@@ -174,14 +183,53 @@ void Graph::fitTexts() {
         legendWidth = std::min(legendWidth + 28, w / 2);
     }
     const int plot = w - 60 - legendWidth;
-    const int slot = plot / (points + 1) - 4;
+    const int slot = plot / std::max(points, 1) - 4;
+    // Side by side while every label fits its slot, on two lines while that
+    // makes them fit, else upright, so that a crowded axis still names its
+    // points rather than showing only the few short labels.
+    const QFont labelFont = m_axisX->labelsFont();
+    const QFontMetrics lfm(labelFont);
+    auto split = [&](const QString& text) -> std::optional<std::pair<QString, QString>> {
+        std::optional<std::pair<QString, QString>> best;
+        int widest = slot + 1;
+        for (int i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1)) {
+            const QString a = text.left(i);
+            const QString b = text.mid(i + 1);
+            const int wide = std::max(lfm.horizontalAdvance(a), lfm.horizontalAdvance(b));
+            if (wide < widest) {
+                widest = wide;
+                best = std::make_pair(a, b);
+            }
+        }
+        return best;
+    };
+    bool oneLine = true;
+    bool twoLines = true;
+    for (int p = 1; p <= points; ++p) {
+        const QString& text = m.label(p);
+        if (text.isEmpty() || lfm.horizontalAdvance(text) <= slot)
+            continue;
+        oneLine = false;
+        twoLines = twoLines && split(text).has_value();
+    }
+    const bool upright = !oneLine && !twoLines;
+    m_axisX->setLabelsAngle(upright ? -90 : 0);
+    const int uprightRoom = std::min(h / 5, 70);
+    auto shown = [&](const QString& text) {
+        if (upright)
+            return rich(fit(labelFont, text, uprightRoom));
+        if (oneLine || lfm.horizontalAdvance(text) <= slot)
+            return rich(fit(labelFont, text, slot));
+        const auto lines = split(text);
+        return rich(lines->first) + QStringLiteral("<br>") + rich(lines->second);
+    };
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
     for (const QString& old : m_axisX->categoriesLabels()) m_axisX->remove(old);
     m_axisX->setStartValue(-0.5);
     QSet<QString> used;
     for (int p = 1; p <= points; ++p) {
-        const QString text = rich(fit(m_axisX->labelsFont(), m.label(p), slot));
+        const QString text = shown(m.label(p));
         if (text.isEmpty())
             continue;
         const bool seen = used.contains(text);
@@ -339,8 +387,13 @@ void Graph::resizeEvent(QResizeEvent* e) {
     if (!m_view)
         return;
     m_view->setGeometry(rect());
-    if (!isBlank())
-        fitTexts();
+    if (isBlank())
+        return;
+    // A chart drawn before its window laid it out takes its new size: the
+    // ticks follow the height, the texts the room.
+    m_chart->resize(QSizeF(size()));
+    placeYAxis(m_shown.yRange());
+    fitTexts();
 }
 
 void Graph::mouseReleaseEvent(QMouseEvent* e) {

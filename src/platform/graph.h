@@ -58,7 +58,9 @@ public:
     // The Qt chart that shows the last drawing; nullptr before the first.
     QChart* chart() const { return m_chart; }
 
-    // Below this size (pixels) a chart shows no legend: there is no room.
+    // Below this size (pixels) a chart shows no legend, there is no room,
+    // unless it is that wide and its entries fit its height one above the
+    // other.
     static constexpr int kLegendMinWidth = 360;
     static constexpr int kLegendMinHeight = 200;
 

@@ -303,11 +303,16 @@ tech::TechEstimateBoxes Techniform::estimateBoxes() const {
 }
 
 void Techniform::showEstimates(const tech::TechEstimateBoxes& b) {
-    m_techline->setText(b.Techline);
-    m_techfore->setText(b.techfore);
-    m_techtrend->setText(b.techtrend);
-    m_techave->setText(b.techave);
-    m_linestValue->setText(b.LinestValue);
+    const std::pair<QLineEdit*, const QString*> shown[] = {{m_techline, &b.Techline},
+                                                           {m_techfore, &b.techfore},
+                                                           {m_techtrend, &b.techtrend},
+                                                           {m_techave, &b.techave},
+                                                           {m_linestValue, &b.LinestValue}};
+    for (auto [box, text] : shown) {
+        box->setText(*text);
+        // A figure wider than its box shows from its first digit.
+        box->setCursorPosition(0);
+    }
 }
 
 tech::TechBoxes Techniform::boxes() const {

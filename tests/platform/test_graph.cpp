@@ -357,6 +357,76 @@ TEST(GraphView, ClickAndDoubleClickAreSignals) {
     EXPECT_EQ(doubles.count(), 1);
 }
 
+// A chart of n points labelled with texts, each set's legend the value.
+void labelled(Graph& g, const QStringList& labels, bool legends) {
+    const int n = int(labels.size());
+    g.setDataReset(9);
+    g.setNumSets(n);
+    g.setNumPoints(n);
+    for (int p = 1; p <= n; ++p) {
+        g.setThisSet(1);
+        g.setThisPoint(p);
+        g.setGraphData(1.2 + 0.003 * (p % 5));
+        g.setLabelText(labels[p - 1]);
+        if (legends) {
+            g.setThisSet(p);
+            g.setLegendText(QString("1.25%1").arg(p));
+        }
+    }
+    g.setYAxisStyle(2);
+    g.setYAxisMax(1.28);
+    g.setYAxisMin(1.14);
+    g.setDrawMode(2);
+}
+
+QStringList shownLabels(const Graph& g) {
+    return qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).first())
+        ->categoriesLabels();
+}
+
+TEST(GraphView, CrowdedLabelsGoOnTwoLinesOrUprightAndSmallLegendsStillShow) {
+    const QStringList six = {"Last top Prize", "CurPrize",   "Next Move",
+                             "Last btm Prize", "Savety Liq", "Est Target"};
+    Graph g;
+    g.resize(369, 193);
+    labelled(g, six, true);
+    // Six short entries fit the height: the legend shows below 200 pixels.
+    EXPECT_TRUE(g.chart()->legend()->isVisible());
+    auto* x = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).first());
+    EXPECT_EQ(x->labelsAngle(), 0);
+    EXPECT_TRUE(shownLabels(g).contains("Last top<br>Prize"))
+        << shownLabels(g).join("|").toStdString();
+    EXPECT_TRUE(shownLabels(g).contains("CurPrize"));
+
+    // Twenty-one points stand upright, every one named; their legends do
+    // not fit that height.
+    QStringList codes = {"Start"};
+    for (const char* c : {"5", "15", "30", "H", "D", "W", "M", "3M", "6M", "Y"})
+        codes << QString(c) + "C" << QString(c) + "N";
+    Graph combined;
+    combined.resize(425, 193);
+    labelled(combined, codes, true);
+    EXPECT_FALSE(combined.chart()->legend()->isVisible());
+    x = qobject_cast<QCategoryAxis*>(combined.chart()->axes(Qt::Horizontal).first());
+    EXPECT_EQ(x->labelsAngle(), -90);
+    EXPECT_EQ(shownLabels(combined).size(), 21);
+    EXPECT_TRUE(shownLabels(combined).contains("Start"));
+    EXPECT_FALSE(x->truncateLabels());
+}
+
+TEST(GraphView, AChartDrawnBeforeItsWindowSizedItTakesTheTicksOfItsSize) {
+    Graph g;
+    g.resize(100, 60);
+    labelled(g, {"a", "b", "c"}, false);
+    auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).first());
+    const double before = y->tickInterval();
+    // Sized while hidden, as a window lays out before it shows.
+    g.resize(632, 437);
+    g.show();
+    EXPECT_LT(y->tickInterval(), before);
+    EXPECT_DOUBLE_EQ(y->tickInterval(), 0.02);
+}
+
 TEST(GraphView, LooksLikeAChart) {
     Graph g;
     g.resize(420, 260);
