@@ -442,6 +442,36 @@ TEST_F(TechWindow, AFailedExchangeStoresWhatTheBoxesKept) {
     EXPECT_EQ(chosen(), 1);
 }
 
+TEST_F(TechWindow, AfterTheAnalysisCompletedAFailureClosesTheTransfersAndEqualRsisDoNot) {
+    startAnalysis();
+    calculateAll();
+    ASSERT_FALSE(HasFatalFailure());
+    // Equal RSIs change none of the transfer buttons.
+    retype(box("CurRSI"), "42");
+    dialogs.answer(Answer::Ok);
+    btn("calculate")->click();
+    ASSERT_EQ(dialogs.texts(), QStringList{"I still don't know the direction of moving prize"});
+    dialogs.forget();
+    EXPECT_TRUE(btn("Techpagebtn")->isEnabled());
+    EXPECT_TRUE(btn("GraphType")->isEnabled());
+    // A failure disables the three and leaves the default button and the
+    // selection: no spreadsheet, and no Linest value left to store.
+    DECVAL.ExcelPath = TaggedValue();
+    retype(box("CurRSI"), "35");
+    retype(line("LinestValue"), "");
+    dialogs.answer(Answer::Ok).answer(Answer::Ok);
+    btn("calculate")->click();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text,
+              "Please check all value you already enter. Posible Error on its.");
+    for (const char* b : {"TechOk", "Techpagebtn", "GraphType"})
+        EXPECT_FALSE(btn(b)->isEnabled()) << b;
+    EXPECT_TRUE(btn("Lastval")->isEnabled());
+    EXPECT_EQ(defaultButton(t), btn("TechOk"));
+    EXPECT_EQ(chosen(), 9);
+    EXPECT_FALSE(MousePointer::isBusy());
+}
+
 TEST_F(TechWindow, WhatTheBoxesHoldDecidesCalculateAndNothingBreaksIt) {
     startAnalysis();
     struct Case {
