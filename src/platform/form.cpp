@@ -7,6 +7,7 @@
 #include "platform/windows.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,6 +87,13 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& path, const
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const Place& p) {
     auto* f = new QGroupBox(caption, parent);
+    place(f, name, p);
+    return f;
+}
+
+QFrame* panel(QWidget* parent, const QString& name, const Place& p) {
+    auto* f = new QFrame(parent);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
     place(f, name, p);
     return f;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -45,6 +46,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const P
 // A bordered picture stretched to its place; an unreadable file shows none.
 QLabel* picture(QWidget* parent, const QString& name, const QString& path, const Place& place);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const Place& place);
+// A raised 3-D panel that holds other controls, placed within it.
+QFrame* panel(QWidget* parent, const QString& name, const Place& place);
 MaskedEdit* maskedBox(QWidget* parent, const QString& name, const Place& place);
 
 // Moves a top-level window to the middle of its screen.

@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace vs {
 namespace {
@@ -93,6 +95,9 @@ void Graph::ensureChart() {
     m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisX->setLabelsFont(chartFont(6.5));
     m_axisX->setTitleFont(chartFont(7, true));
+    // The labels are fitted to their room here (fitTexts), whole words on
+    // two lines or upright; the chart's own cut would undo that.
+    m_axisX->setTruncateLabels(false);
     m_axisY = new QValueAxis;
     m_axisY->setLabelsFont(chartFont(6.5));
     m_axisY->setTitleFont(chartFont(7, true));
@@ -193,13 +198,17 @@ void Graph::fitTexts() {
     setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(), w - 80)));
     setTitle(m_axisY, rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), h - 70)));
 
-    // The legend only where there is room for it beside the plot.
-    bool anyLegend = false;
-    for (int s = 1; s <= m.numSets(); ++s) anyLegend = anyLegend || !m.legend(s).isEmpty();
-    const bool legend = anyLegend && w >= kLegendMinWidth && h >= kLegendMinHeight;
+    // The legend only where there is room for it beside the plot and for
+    // every entry above the next.
+    int entries = 0;
+    for (int s = 1; s <= m.numSets(); ++s) entries += !m.legend(s).isEmpty();
+    const int entryHeight = QFontMetrics(m_chart->legend()->font()).height() + 2;
+    const bool legend = entries > 0 && w >= kLegendMinWidth &&
+                        (h >= kLegendMinHeight || entries * entryHeight <= h - 40);
     showLegend(legend);
 
-    // Points stand at 0 .. n-1, each labelled at its own place.
+    // Points stand at 0 .. n-1, each labelled at its own place, a plot's
+    // width / n apart.
     const int points = m.numPoints();
     int legendWidth = 0;
     if (legend) {
@@ -209,14 +218,52 @@ void Graph::fitTexts() {
         legendWidth = std::min(legendWidth + 28, w / 2);
     }
     const int plot = w - 60 - legendWidth;
-    const int slot = plot / (points + 1) - 4;
+    const int slot = plot / std::max(points, 1) - 4;
+    // Side by side while every label fits its slot, on two lines while that
+    // makes them fit, else upright, so that a crowded axis still names its
+    // points rather than showing only the few short labels.
+    const QFont labelFont = m_axisX->labelsFont();
+    const QFontMetrics lfm(labelFont);
+    auto split = [&](const QString& text) -> std::optional<std::pair<QString, QString>> {
+        std::optional<std::pair<QString, QString>> best;
+        int widest = slot + 1;
+        for (int i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1)) {
+            const QString a = text.left(i);
+            const QString b = text.mid(i + 1);
+            const int wide = std::max(lfm.horizontalAdvance(a), lfm.horizontalAdvance(b));
+            if (wide < widest) {
+                widest = wide;
+                best = std::make_pair(a, b);
+            }
+        }
+        return best;
+    };
+    bool oneLine = true;
+    bool twoLines = true;
+    for (int p = 1; p <= points; ++p) {
+        const QString& text = m.label(p);
+        if (text.isEmpty() || lfm.horizontalAdvance(text) <= slot)
+            continue;
+        oneLine = false;
+        twoLines = twoLines && split(text).has_value();
+    }
+    const bool upright = !oneLine && !twoLines;
+    m_axisX->setLabelsAngle(upright ? -90 : 0);
+    const int uprightRoom = std::min(h / 5, 70);
+    auto shown = [&](const QString& text) {
+        if (upright)
+            return rich(fit(lfm, text, uprightRoom));
+        if (oneLine || lfm.horizontalAdvance(text) <= slot)
+            return rich(fit(lfm, text, slot));
+        const auto lines = split(text);
+        return rich(lines->first) + QStringLiteral("<br>") + rich(lines->second);
+    };
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
     std::vector<std::pair<QString, int>> categories;
     QSet<QString> used;
-    const QFontMetrics labelMetrics(m_axisX->labelsFont());
     for (int p = 1; p <= points; ++p) {
-        const QString text = rich(fit(labelMetrics, m.label(p), slot));
+        const QString text = shown(m.label(p));
         if (text.isEmpty())
             continue;
         const bool seen = used.contains(text);
@@ -233,10 +280,6 @@ void Graph::fitTexts() {
         for (const auto& [label, at] : categories) m_axisX->append(label, at);
         m_categories = std::move(categories);
     }
-    // An axis without a single category lays its title out at the chart's
-    // top left, over the graph title: one that shows nothing keeps it below.
-    if (used.isEmpty())
-        m_axisX->append(uniqueLabel(QString(), 0), points - 1);
     m_axisX->setRange(-0.5, points - 0.5);
 }
 
@@ -362,10 +405,13 @@ void Graph::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!m_view)
         return;
-    // The texts first, so that a shown view, which sizes its chart at once,
-    // lays the chart out once.
-    if (!isBlank())
+    // The ticks follow the new height (a chart drawn before its window sized
+    // it), and the texts come first, so that a shown view, which sizes its
+    // chart at once, lays the chart out once.
+    if (!isBlank()) {
+        placeYAxis(YAxisScale::compute(m_shown, height()));
         fitTexts();
+    }
     m_view->setGeometry(rect());
     if (!isBlank())
         requestLayout();

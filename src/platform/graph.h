@@ -63,7 +63,9 @@ public:
     // comes into sight or its picture is taken.
     QChart* chart() const { return m_chart; }
 
-    // Below this size (pixels) a chart shows no legend: there is no room.
+    // Below this size (pixels) a chart shows no legend, there is no room,
+    // unless it is that wide and its entries fit its height one above the
+    // other.
     static constexpr int kLegendMinWidth = 360;
     static constexpr int kLegendMinHeight = 200;
 

@@ -21,6 +21,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 namespace {
+
 class DefaultButtonFilter : public QObject {
 public:
     DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
@@ -37,9 +38,11 @@ public:
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
         const QWidget* window = static_cast<QWidget*>(parent())->window();
         QPushButton* target = focused && focused->window() == window ? focused : m_button.data();
-        if (!target || !target->isEnabled() || !target->isVisible())
+        if (!target)
             return false;
-        target->click();
+        // A disabled default button keeps the key: Enter reaches nothing else.
+        if (target->isEnabled() && target->isVisible())
+            target->click();
         return true;
     }
 
@@ -116,6 +119,40 @@ void setCancelButton(QWidget* window, QPushButton* button) {
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new FocusFilter(widget, std::move(handler)));
+}
+
+SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_choosing)
+            emit chosenByUser();
+    });
+}
+
+int SingleChoiceList::chosenRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SingleChoiceList::choose(int row) {
+    m_choosing = true;
+    if (row < 0) {
+        clearSelection();
+        setCurrentRow(-1, QItemSelectionModel::Clear);
+    } else {
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        scrollToItem(item(row));
+    }
+    m_choosing = false;
+}
+
+QItemSelectionModel::SelectionFlags SingleChoiceList::selectionCommand(const QModelIndex& index,
+                                                                       const QEvent*) const {
+    // Whatever the keys held: the item pointed at becomes the one chosen,
+    // and a point beside every item changes nothing.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
 }  // namespace vs

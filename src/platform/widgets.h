@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QListWidget>
 #include <QObject>
 
 #include <functional>
@@ -36,5 +37,32 @@ void setCancelButton(QWidget* window, QPushButton* button);
 
 // Runs handler whenever widget receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
+
+// A list whose user always leaves one item chosen once one is: a click, a
+// Ctrl+click or Ctrl+Space moves the choice but never empties it, as Qt's
+// single selection would. Only the program empties it (choose(-1)).
+class SingleChoiceList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit SingleChoiceList(QWidget* parent = nullptr);
+
+    // The chosen row, -1 when none is.
+    int chosenRow() const;
+    // The program's choice of row (-1: none). It sends no chosenByUser():
+    // the caller runs the list's click behaviour itself, also when row was
+    // chosen already, where Qt would report no change at all.
+    void choose(int row);
+
+signals:
+    // The user changed the choice.
+    void chosenByUser();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    bool m_choosing = false;
+};
 
 }  // namespace vs

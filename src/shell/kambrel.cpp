@@ -25,6 +25,7 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "technical/techniform.h"
 #include "trend/trendform.h"
 
 #include <QAction>
@@ -329,9 +330,10 @@ void Kambrel::load() {
     relayout();
     MousePointer::setBusy();
     // The first touch makes the fundamental window, with its catalogue and
-    // weights, and the trend window, which shows its first period. The
-    // technical window selects its first period here once it exists.
+    // weights; choosing the first technical and trend periods makes those
+    // windows.
     vs::window<Fundform>();
+    vs::window<Techniform>().selectPeriod(0);
     vs::window<TrendForm>().selectPeriod(0);
     MousePointer::setNormal();
     setStatus(QStringLiteral("Welcome to the newest version of Valsorin Trading Analysis"));
@@ -433,6 +435,9 @@ void Kambrel::econClick() {
 }
 void Kambrel::trendClick() {
     Modal::showModal(&vs::window<TrendForm>());
+}
+void Kambrel::techClick() {
+    Modal::showModal(&vs::window<Techniform>());
 }
 
 // --- Layout -----------------------------------------------------------------

@@ -167,7 +167,7 @@ private:
     // Sets the fundamental window's headings from the two lists first.
     void fundamentalClick();
     // Their windows and the analysis file are not built yet: nothing.
-    void techClick() {}
+    void techClick();
     void trendClick();
     void econClick();
     void loadHistoryClick() {}

@@ -22,6 +22,8 @@
 #include "state/priceconfirmation.h"
 #include "state/statusline.h"
 #include "state/summarystore.h"
+#include "state/techgraphstore.h"
+#include "technical/techniform.h"
 #include "trend/trendform.h"
 
 #include <QApplication>
@@ -54,6 +56,22 @@ void connectWindows() {
     reset.connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
     reset.connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
     reset.connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
+
+    // The technical window: the graph page's Close and the enlarged chart's
+    // double click come back to it; the confirmation and the reset reach it.
+    setAnalysisWindowHook(AnalysisWindow::Techniform, [] { return &window<Techniform>(); });
+    priceConfirmation().connect(PriceStage::Technical, [](const ConfirmedPrice& p) {
+        window<Techniform>().confirmPrice(p.price, p.priceFormat);
+    });
+    analysisReset().connect(ResetStage::TechnicalChart,
+                            [] { window<Techniform>().clearCombinedChart(); });
+    analysisReset().connect(ResetStage::EnlargedChart, [] {
+        techGraphStore().content().graph1.setDrawMode(ChartModel::kClear);
+        techGraphStore().changed();
+    });
+    analysisReset().connect(ResetStage::TechnicalWindow,
+                            [] { window<Techniform>().resetWindow(); });
+    analysisReset().connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });
 }
 
 void disconnectWindows() {

@@ -475,9 +475,9 @@ TEST(GraphView, AChartDrawnOutOfSightShowsItsLastDrawing) {
     EXPECT_EQ(pictureOf(&page), pictureOf(&only));
 }
 
-// In a small chart no point label may have room; the axis still takes
-// its place below the plot, with the bottom title under it, as it does
-// with labels that fit.
+// In a small chart the word labels have no room side by side: they stand
+// upright, and the axis with the bottom title under it still takes its
+// place below the plot, never over the graph title at the top.
 TEST(GraphView, PointLabelsWithoutRoomLeaveTheAxisInPlace) {
     auto plotOf = [](const QStringList& labels) {
         Graph g;
@@ -500,10 +500,12 @@ TEST(GraphView, PointLabelsWithoutRoomLeaveTheAxisInPlace) {
     const auto [wordsPlot, words] =
         plotOf({"Last6", "Last5", "Last4", "Last3", "Last2", "Last1", "Now", "Next"});
     const auto [digitsPlot, digits] = plotOf({"1", "2", "3", "4", "5", "6", "7", "8"});
-    EXPECT_EQ(words, QStringList{" "});
+    EXPECT_EQ(words.size(), 8);
     EXPECT_EQ(digits.size(), 8);
-    EXPECT_NEAR(wordsPlot.bottom(), digitsPlot.bottom(), 2.0);
     EXPECT_LT(wordsPlot.bottom(), 134 - 20);
+    EXPECT_LT(digitsPlot.bottom(), 134 - 20);
+    EXPECT_GT(wordsPlot.height(), 0);
+    EXPECT_GT(wordsPlot.top(), 10);  // the graph title keeps its place above
 }
 
 TEST(GraphView, ClickAndDoubleClickAreSignals) {
@@ -519,6 +521,76 @@ TEST(GraphView, ClickAndDoubleClickAreSignals) {
     g->setDrawMode(2);  // a drawn chart answers the same way
     QTest::mouseDClick(g, Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_EQ(doubles.count(), 1);
+}
+
+// A chart of n points labelled with texts, each set's legend the value.
+void labelled(Graph& g, const QStringList& labels, bool legends) {
+    const int n = int(labels.size());
+    g.setDataReset(9);
+    g.setNumSets(n);
+    g.setNumPoints(n);
+    for (int p = 1; p <= n; ++p) {
+        g.setThisSet(1);
+        g.setThisPoint(p);
+        g.setGraphData(1.2 + 0.003 * (p % 5));
+        g.setLabelText(labels[p - 1]);
+        if (legends) {
+            g.setThisSet(p);
+            g.setLegendText(QString("1.25%1").arg(p));
+        }
+    }
+    g.setYAxisStyle(2);
+    g.setYAxisMax(1.28);
+    g.setYAxisMin(1.14);
+    g.setDrawMode(2);
+}
+
+QStringList shownLabels(const Graph& g) {
+    return qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).first())
+        ->categoriesLabels();
+}
+
+TEST(GraphView, CrowdedLabelsGoOnTwoLinesOrUprightAndSmallLegendsStillShow) {
+    const QStringList six = {"Last top Prize", "CurPrize",   "Next Move",
+                             "Last btm Prize", "Savety Liq", "Est Target"};
+    Graph g;
+    g.resize(369, 193);
+    labelled(g, six, true);
+    // Six short entries fit the height: the legend shows below 200 pixels.
+    EXPECT_TRUE(g.chart()->legend()->isVisible());
+    auto* x = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Horizontal).first());
+    EXPECT_EQ(x->labelsAngle(), 0);
+    EXPECT_TRUE(shownLabels(g).contains("Last top<br>Prize"))
+        << shownLabels(g).join("|").toStdString();
+    EXPECT_TRUE(shownLabels(g).contains("CurPrize"));
+
+    // Twenty-one points stand upright, every one named; their legends do
+    // not fit that height.
+    QStringList codes = {"Start"};
+    for (const char* c : {"5", "15", "30", "H", "D", "W", "M", "3M", "6M", "Y"})
+        codes << QString(c) + "C" << QString(c) + "N";
+    Graph combined;
+    combined.resize(425, 193);
+    labelled(combined, codes, true);
+    EXPECT_FALSE(combined.chart()->legend()->isVisible());
+    x = qobject_cast<QCategoryAxis*>(combined.chart()->axes(Qt::Horizontal).first());
+    EXPECT_EQ(x->labelsAngle(), -90);
+    EXPECT_EQ(shownLabels(combined).size(), 21);
+    EXPECT_TRUE(shownLabels(combined).contains("Start"));
+    EXPECT_FALSE(x->truncateLabels());
+}
+
+TEST(GraphView, AChartDrawnBeforeItsWindowSizedItTakesTheTicksOfItsSize) {
+    Graph g;
+    g.resize(100, 60);
+    labelled(g, {"a", "b", "c"}, false);
+    auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).first());
+    const double before = y->tickInterval();
+    // Sized while hidden, as a window lays out before it shows.
+    g.resize(632, 437);
+    g.show();
+    EXPECT_LT(y->tickInterval(), before);
+    EXPECT_DOUBLE_EQ(y->tickInterval(), 0.02);
 }
 
 TEST(GraphView, LooksLikeAChart) {

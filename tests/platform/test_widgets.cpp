@@ -1,0 +1,143 @@
+#include "platform/widgets.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vs;
+using namespace vs::test;
+
+namespace {
+
+struct DefaultButtonWindow {
+    QWidget w;
+    QLineEdit* box = new QLineEdit(&w);
+    QPushButton* cancel = new QPushButton("&C", &w);
+    QPushButton* ok = new QPushButton("&Ok", &w);
+    QPushButton* other = new QPushButton("&Next", &w);
+    int cancels = 0;
+    int oks = 0;
+    int others = 0;
+
+    DefaultButtonWindow() {
+        cancel->move(0, 30);
+        ok->move(0, 60);
+        other->move(0, 90);
+        for (QPushButton* b : {cancel, ok, other}) b->setAutoDefault(false);
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+        QObject::connect(other, &QPushButton::clicked, [this] { ++others; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+    }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+};
+
+TEST(DefaultButton, TheRoleMovesAndEnterFollowsIt) {
+    DefaultButtonWindow d;
+    EXPECT_EQ(defaultButton(&d.w), nullptr);
+    setDefaultButton(&d.w, d.cancel);
+    EXPECT_EQ(defaultButton(&d.w), d.cancel);
+    d.enter();
+    EXPECT_EQ(d.cancels, 1);
+
+    // Handed on: the old default button no longer answers Enter.
+    setDefaultButton(&d.w, d.ok);
+    EXPECT_EQ(defaultButton(&d.w), d.ok);
+    d.enter();
+    EXPECT_EQ(d.oks, 1);
+    EXPECT_EQ(d.cancels, 1);
+    // One filter, however often the role moves.
+    setDefaultButton(&d.w, d.ok);
+    int filters = 0;
+    for (QObject* child : d.w.children())
+        if (!child->isWidgetType())
+            ++filters;
+    EXPECT_EQ(filters, 1);
+}
+
+TEST(DefaultButton, EnterWithTheDefaultButtonDisabledDoesNothing) {
+    DefaultButtonWindow d;
+    setDefaultButton(&d.w, d.cancel);
+    setDefaultButton(&d.w, d.ok);
+    d.ok->setEnabled(false);
+    d.enter();
+    EXPECT_EQ(d.oks, 0);
+    EXPECT_EQ(d.cancels, 0);
+    d.ok->hide();
+    d.enter();
+    EXPECT_EQ(d.cancels, 0);
+    d.ok->show();
+    d.ok->setEnabled(true);
+    d.enter();
+    EXPECT_EQ(d.oks, 1);
+}
+
+TEST(DefaultButton, AFocusedButtonTakesEnterItself) {
+    DefaultButtonWindow d;
+    setDefaultButton(&d.w, d.cancel);
+    d.other->setFocus();
+    d.enter();
+    EXPECT_EQ(d.others, 1);
+    EXPECT_EQ(d.cancels, 0);
+}
+
+struct ListWindow {
+    QWidget w;
+    SingleChoiceList* list = new SingleChoiceList(&w);
+    ListWindow() {
+        list->addItems({"5 Minute", "15 Minute", "30 Minute"});
+        list->resize(120, 150);
+        w.resize(200, 200);
+        w.show();
+        QApplication::setActiveWindow(&w);
+    }
+    QPoint at(int row) const { return list->visualItemRect(list->item(row)).center(); }
+};
+
+TEST(SingleChoice, TheUserMovesTheChoiceButNeverEmptiesIt) {
+    ListWindow l;
+    QSignalSpy user(l.list, &SingleChoiceList::chosenByUser);
+    EXPECT_EQ(l.list->chosenRow(), -1);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(1));
+    EXPECT_EQ(l.list->chosenRow(), 1);
+    EXPECT_EQ(user.count(), 1);
+
+    // Qt's single selection would let these empty the list.
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, l.at(1));
+    EXPECT_EQ(l.list->chosenRow(), 1);
+    l.list->setFocus();
+    QTest::keyClick(l.list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(l.list->chosenRow(), 1);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, QPoint(60, 140));
+    EXPECT_EQ(l.list->chosenRow(), 1);
+    EXPECT_EQ(l.list->selectedItems().size(), 1);
+
+    // Ctrl+click on another item moves the choice, it adds none.
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, l.at(2));
+    EXPECT_EQ(l.list->chosenRow(), 2);
+    EXPECT_EQ(l.list->selectedItems().size(), 1);
+    QTest::keyClick(l.list, Qt::Key_Up);
+    EXPECT_EQ(l.list->chosenRow(), 1);
+}
+
+TEST(SingleChoice, TheProgramsChoiceSendsNoUserSignal) {
+    ListWindow l;
+    QSignalSpy user(l.list, &SingleChoiceList::chosenByUser);
+    l.list->choose(2);
+    EXPECT_EQ(l.list->chosenRow(), 2);
+    EXPECT_EQ(l.list->currentRow(), 2);
+    l.list->choose(2);
+    l.list->choose(-1);
+    EXPECT_EQ(l.list->chosenRow(), -1);
+    EXPECT_TRUE(l.list->selectedItems().isEmpty());
+    EXPECT_EQ(user.count(), 0);
+}
+
+}  // namespace
