@@ -128,7 +128,7 @@ void Kambrel::buildMenus() {
         {"Filemnu(3)", "Save &As", "Ctrl+R", false, [this] { filemnuClick(3); },
          &Kambrel::m_saveAsItem},
         {"SaveHistory", "Save to History Database", "", false, [this] { saveHistoryClick(); },
-         nullptr},
+         &Kambrel::m_saveHistoryItem},
         {"Separator1", nullptr, "", true, nullptr, nullptr},
         {"DeleteFile", "&Delete", "", true, [this] { deleteFileClick(); }, nullptr},
         {"Separator3", nullptr, "", true, nullptr, nullptr},
@@ -586,15 +586,102 @@ void Kambrel::setPairCaption(const QString& separator) {
 }
 
 void Kambrel::resetanalysis() {
+    runReset(ResetKind::CountryChange);
+}
+
+void Kambrel::runReset(ResetKind kind) {
+    const ResetForm& form = resetForm(kind);
+    const ResetForm* outer = m_reset;
+    m_reset = &form;
+    if (form.showsProgress)
+        setStatus(resetProgressText(0));
     MousePointer::setBusy();
-    setWindowTitle(QStringLiteral("Valsorin"));
-    m_prize->clear();
+    setWindowTitle(QString::fromLatin1(form.caption));
+    if (form.startStatus)
+        setStatus(QString::fromLatin1(form.startStatus));
+    if (form.priceZeroAtOnce)
+        m_prize->setValue(QStringLiteral("0"));
+    else
+        m_prize->clear();
     setEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
-    setFileName(QString());
-    analysisReset().run();
+    if (form.emptiesFileName)
+        setFileName(QString());
+    const Technical technical = DECVAL.Tech;
+    const TaggedValue spare = DECVAL.SpareValue;
+    analysisReset().run([this, &form](ResetStage stage) {
+        const int dots = progressBeforeStage(stage);
+        if (form.showsProgress && dots >= 0)
+            setStatus(resetProgressText(dots));
+    });
+    if (form.keepsTechnicalValues) {
+        keepTechnicalValues(technical, DECVAL.Tech);
+        DECVAL.SpareValue = spare;
+    }
     m_prize->setValue(QStringLiteral("0"));
     m_rst->setEnabled(false);
     MousePointer::setNormal();
+    if (form.showsProgress)
+        setStatus(resetProgressDone());
+    m_reset = outer;
+}
+
+void Kambrel::resetforopen() {
+    runReset(ResetKind::BeforeOpening);
+}
+
+void Kambrel::newanalysis() {
+    runReset(ResetKind::New);
+    for (TaggedValue* price : {&DECVAL.LastOpen, &DECVAL.LastClose, &DECVAL.CurOpen})
+        *price = TaggedValue::int16(0);
+    clearCode(first());
+    clearCode(rival());
+    // With the price at "0" the choice flows ask nothing; a list already
+    // on its empty entry runs its flow all the same.
+    for (Side* s : {&first(), &rival()}) {
+        if (s->list->currentIndex() == 0)
+            chooseFlow(*s);
+        else
+            s->list->setCurrentIndex(0);
+    }
+    message(QStringLiteral("New Analysis"), Icon::Information, Buttons::Ok);
+    MousePointer::setNormal();
+    m_saveHistoryItem->setEnabled(false);
+    m_saveItem->setEnabled(false);
+    m_saveAsItem->setEnabled(false);
+    setStatus(QStringLiteral("New Analysis"));
+}
+
+void Kambrel::resetRiskCodes() {
+    doc::resetRiskCodes(m_marks);
+}
+
+void Kambrel::resetSpareValues() {
+    doc::resetSpareValues(m_spares);
+    DECVAL.SpareValue = TaggedValue::int16(0);
+}
+
+void Kambrel::listDeselected(FundSide side, FundKind kind) {
+    const int dots = progressAfterList(side, kind);
+    if (m_reset && m_reset->showsProgress && dots >= 0)
+        setStatus(resetProgressText(dots));
+}
+
+bool Kambrel::resetKeepsCurrentValues() const {
+    return m_reset && m_reset->keepsCurrentValues;
+}
+
+void Kambrel::rstClick() {
+    const Answer a = message(QStringLiteral("Are you sure you want to reset last Analysis ?"),
+                             Icon::Critical, Buttons::YesNo, QStringLiteral("Reset"));
+    if (a == Answer::Yes) {
+        runReset(ResetKind::Button);
+        message(QStringLiteral("Reset Done"), Icon::Information, Buttons::Ok);
+        return;
+    }
+    // Declined: nothing but the message. The lists and the price stay as
+    // they are, so no second reset can follow.
+    MousePointer::setNormal();
+    message(QStringLiteral("Reset Not Confirm"), Icon::Information, Buttons::Ok);
 }
 
 // --- Digits and price -----------------------------------------------------------

@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"tech", "trend", "RST"}) {
+    for (const char* b : {"tech", "trend"}) {
         button(b)->setEnabled(true);
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
