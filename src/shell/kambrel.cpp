@@ -1,5 +1,7 @@
 #include "shell/kambrel.h"
 
+#include "documents/documentsave.h"
+#include "documents/documentstores.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "platform/datetimefmt.h"
@@ -25,12 +27,15 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "state/summarystore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -839,6 +844,176 @@ void Kambrel::printClick() {
         return;
     form::printOrReport(
         this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
+}
+
+// --- The analysis file ---------------------------------------------------------------
+
+namespace {
+const char* const kSaveAsFilter =
+    "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
+
+doc::EconomicWindowValues economicValues(const EconFileContent& c) {
+    doc::EconomicWindowValues v;
+    const auto& b = c.boxes;
+    for (int i = 0; i < 6; ++i) {
+        v.VL[std::size_t(i)] = b[std::size_t(i)];
+        v.PR[std::size_t(i)] = b[std::size_t(10 + i)];
+    }
+    v.CurVL = b[6];
+    v.ValLine = b[7];
+    v.ValFore = b[8];
+    v.ValTrend = b[9];
+    v.CurPR = b[16];
+    v.PRLine = b[17];
+    v.PRFore = b[18];
+    v.PRTrend = b[19];
+    v.EconPanel = c.caption;
+    v.ComboCountry = c.country;
+    v.ComboPeriode = c.period;
+    v.ComboEconomic = c.indicator;
+    return v;
+}
+}  // namespace
+
+QString Kambrel::defaultFileName() const {
+    return QDir(DECVAL.AppPath)
+        .filePath(m_sides[0].code->text() + m_sides[1].code->text() + QStringLiteral(".VSR"));
+}
+
+void Kambrel::capturefundlists() {
+    setWindowTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_fileName);
+    MousePointer::setBusy();
+    const Fundform& f = vs::window<Fundform>();
+    for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair})
+        for (FundSide side : kFundSideOrder)
+            for (int k = 0; k < entryCount(kind); ++k)
+                m_marks.flags(side, kind).store(k, f.isSelected(side, kind, k) ? 1 : 0);
+    const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"),
+                                 QStringLiteral("Bad")};
+    for (FundSide side : kFundSideOrder)
+        for (int k = 0; k < kRiskEntries; ++k) {
+            const bool selected = f.isSelected(side, FundKind::Risk, k);
+            m_marks.flags(side, FundKind::Risk).store(k, selected ? 1 : 0);
+            if (!selected)
+                continue;  // an undeclared item keeps the code it had
+            const QString caption = f.caption(side, k);
+            for (std::int16_t code = 0; code < 3; ++code)
+                if (caption == kCaptions[code]) {
+                    m_marks.codes(side).store(k, code);
+                    break;
+                }
+        }
+    MousePointer::setNormal();
+}
+
+doc::AnalysisDocument Kambrel::captureDocument() const {
+    doc::AnalysisDocument d;
+    doc::captureStores(d, DECVAL);
+    doc::captureMainWindow(d, MainWindowStore::current());
+    d.main.FileCountryIndex = std::int16_t(m_sides[0].list->currentIndex());
+    d.main.FileRivalIndex = std::int16_t(m_sides[1].list->currentIndex());
+    d.marks = m_marks;
+    const TaggedValue spare = d.spares.SpareValue;
+    d.spares = m_spares;
+    d.spares.SpareValue = spare;
+    d.economic = economicValues(vs::window<EconForm>().fileContent());
+    doc::captureSummary(d, summaryStore().content());
+    // The technical and trend windows' selected periods go here with those
+    // windows; until then the file says none is selected.
+    d.techPeriodIndex = -1;
+    d.trendPeriodIndex = -1;
+    d.Picture1Path = TaggedValue::text(m_sides[0].picturePath);
+    d.Picture2Path = TaggedValue::text(m_sides[1].picturePath);
+    return d;
+}
+
+bool Kambrel::saveanalysis(const QString& path) {
+    MousePointer::setBusy();
+    setWindowTitle(QStringLiteral("Valsorin [Saving] ") + path);
+    setStatus(QStringLiteral("Saving ") + path);
+    try {
+        doc::saveDocument(captureDocument(), path);
+    } catch (const doc::DocumentSaveError&) {
+        // The old file is whole: the save replaces it only once complete.
+        MousePointer::setNormal();
+        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed"),
+                Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    m_saveHistoryItem->setEnabled(true);
+    MousePointer::setNormal();
+    message(QStringLiteral("Saving ") + path + QStringLiteral(" Completed"), Icon::Information,
+            Buttons::Ok);
+    return true;
+}
+
+bool Kambrel::overwriteCheck() {
+    if (!QFileInfo::exists(m_fileName))
+        return true;
+    MousePointer::setNormal();
+    const Answer a =
+        message(QStringLiteral("Overwrite existing file?"), Icon::Question, Buttons::YesNo);
+    if (a != Answer::Yes) {
+        MousePointer::setNormal();
+        return false;
+    }
+    MousePointer::setBusy();
+    return true;
+}
+
+bool Kambrel::writing() {
+    setStatus(QStringLiteral("Saving file :") + m_fileName);
+    capturefundlists();
+    return saveanalysis(m_fileName);
+}
+
+void Kambrel::refreshTitle() {
+    setWindowTitle(QStringLiteral("Kambrel ") + m_fileName + QStringLiteral(" (") +
+                   first().code->text() + QStringLiteral("-") + rival().code->text() +
+                   QStringLiteral(")"));
+}
+
+void Kambrel::filemnuClick(int index) {
+    switch (index) {
+        case 2:
+            fileSave();
+            break;
+        case 3:
+            fileSaveAs();
+            break;
+        default:
+            break;  // New and Open follow
+    }
+}
+
+void Kambrel::fileSave() {
+    if (m_fileName.isEmpty())
+        setFileName(defaultFileName());
+    if (!overwriteCheck())
+        return;
+    writing();
+    m_saveHistoryItem->setEnabled(true);
+    refreshTitle();
+}
+
+void Kambrel::fileSaveAs() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = QStringLiteral("Save As File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kSaveAsFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // A cancelled dialog keeps the current name.
+    if (!path)
+        return;
+    setFileName(*path);
+    if (path->isEmpty())
+        return;
+    if (!overwriteCheck())
+        return;
+    writing();
+    refreshTitle();
 }
 
 // --- Exit ---------------------------------------------------------------------------

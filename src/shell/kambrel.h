@@ -111,6 +111,16 @@ public:
     // The reset before an analysis file is read.
     void resetforopen();
 
+    // --- The analysis file ---
+    // The pair's default file name in the data folder.
+    QString defaultFileName() const;
+    // Copies the fundamental selections and declarations into the marks.
+    void capturefundlists();
+    // Writes the analysis to path; false, after its message, when it failed.
+    bool saveanalysis(const QString& path);
+    // The whole document as the windows hold it now.
+    doc::AnalysisDocument captureDocument() const;
+
     // --- The reset's stages that live in the main window ---
     // The thirty risk codes the analysis file carries.
     void resetRiskCodes();
@@ -195,7 +205,14 @@ private:
     void econClick();
     void loadHistoryClick() {}
     void rstClick();
-    void filemnuClick(int index) {}
+    void filemnuClick(int index);
+    void fileSave();
+    void fileSaveAs();
+    // Asks before replacing an existing file; false when the user said No.
+    bool overwriteCheck();
+    // "Saving file :", the capture and the save of CurrentFileName.
+    bool writing();
+    void refreshTitle();
     void saveHistoryClick() {}
     void deleteFileClick() {}
 

@@ -7,7 +7,9 @@
 #include "shell/resetform.h"
 #include "shell/startup.h"
 
-#include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace vs;
 using namespace vs::test;
@@ -159,6 +161,118 @@ TEST_F(Resets, NewForgetsThePairThePricesAndTheSaveCommands) {
     EXPECT_EQ(k->fileName(), "");
     EXPECT_EQ(prize()->value(), "0");
     EXPECT_FALSE(enabled("RST"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Saving : Resets {
+    QTemporaryDir dir;
+    void SetUp() override {
+        Resets::SetUp();
+        DECVAL.AppPath = dir.path();
+    }
+    QString defaultPath() const { return dir.filePath(cur(1)->text() + cur(2)->text() + ".VSR"); }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Saving, SaveWritesTheDefaultNameInTheDataFolder) {
+    pairWithPrice();
+    confirmPrice();
+    dialogs.forget();
+    const QString path = defaultPath();
+    dialogs.answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Saving " + path + " Completed"});
+    EXPECT_EQ(k->fileName(), path);
+    const QList<QByteArray> lines = contents(path).split('\n');
+    ASSERT_EQ(lines.size(), 184);  // the last line end leaves an empty piece
+    for (int i = 0; i < 183; ++i) EXPECT_TRUE(lines[i].endsWith('\r')) << i;
+    EXPECT_TRUE(lines[1].startsWith("\"USA\",\"Japan\",")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("\"122.45\",")) << lines[0].toStdString();
+    EXPECT_TRUE(action("SaveHistory")->isEnabled());
+    EXPECT_EQ(k->windowTitle(),
+              "Kambrel " + path + " (" + cur(1)->text() + "-" + cur(2)->text() + ")");
+    EXPECT_EQ(k->status(), "Saving " + path);
+}
+
+// Saving again asks before replacing; No writes nothing.
+TEST_F(Saving, SavingOverAFileAsksFirst) {
+    pairWithPrice();
+    confirmPrice();
+    const QString path = defaultPath();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    dialogs.forget();
+    dialogs.answer(Answer::No);
+    action("Filemnu(2)")->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Overwrite existing file?"});
+    EXPECT_EQ(contents(path), "old");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Overwrite existing file?", "Saving " + path + " Completed"}));
+    EXPECT_EQ(contents(path).count('\n'), 183);
+}
+
+TEST_F(Saving, AFailedSaveReportsAndLeavesHistoryOff) {
+    pairWithPrice();
+    confirmPrice();
+    const QString path = dir.filePath("missing/folder/x.VSR");
+    dialogs.forget();
+    dialogs.choose(path).answer(Answer::Ok);
+    action("Filemnu(3)")->trigger();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    const auto& d = dialogs.asked()[0];
+    EXPECT_EQ(d.file.title, "Save As File");
+    EXPECT_EQ(d.file.directory, dir.path());
+    EXPECT_EQ(d.file.filter, "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR");
+    EXPECT_EQ(d.file.mode, FileRequest::Mode::Save);
+    EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Save File " + path + " Failed");
+    EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
+    EXPECT_FALSE(action("SaveHistory")->isEnabled());
+    EXPECT_EQ(k->fileName(), path);
+}
+
+TEST_F(Saving, ACancelledSaveAsChangesNothing) {
+    pairWithPrice();
+    confirmPrice();
+    k->setFileName("/x/y.VSR");
+    const QString title = k->windowTitle();
+    dialogs.forget();
+    dialogs.cancelFile();
+    action("Filemnu(3)")->trigger();
+    EXPECT_EQ(k->fileName(), "/x/y.VSR");
+    EXPECT_EQ(k->windowTitle(), title);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The capture takes selections and declared captions; an unselected risk
+// item keeps its earlier code.
+TEST_F(Saving, TheCaptureKeepsTheCodeOfADeselectedItem) {
+    pairWithPrice();
+    confirmPrice();
+    Fundform& f = window<Fundform>();
+    f.setSelected(FundSide::First, FundKind::Good, 2, true);
+    f.setSelected(FundSide::First, FundKind::Risk, 3, true);
+    f.setCaption(FundSide::First, 3, "Bad");
+    k->capturefundlists();
+    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Good).tagged(2), TaggedValue::int16(1));
+    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Good).tagged(1), TaggedValue::int16(0));
+    EXPECT_EQ(k->marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+    EXPECT_TRUE(k->marks().codes(FundSide::First).tagged(4).isEmpty());
+    f.setSelected(FundSide::First, FundKind::Risk, 3, false);
+    k->capturefundlists();
+    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Risk).tagged(3), TaggedValue::int16(0));
+    EXPECT_EQ(k->marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
 }
 
 }  // namespace
