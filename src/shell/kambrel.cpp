@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -849,6 +850,7 @@ void Kambrel::printClick() {
 // --- The analysis file ---------------------------------------------------------------
 
 namespace {
+const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR";
 const char* const kSaveAsFilter =
     "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
 
@@ -975,6 +977,9 @@ void Kambrel::refreshTitle() {
 
 void Kambrel::filemnuClick(int index) {
     switch (index) {
+        case 0:
+            fileNew();
+            break;
         case 2:
             fileSave();
             break;
@@ -994,6 +999,41 @@ void Kambrel::fileSave() {
     writing();
     m_saveHistoryItem->setEnabled(true);
     refreshTitle();
+}
+
+void Kambrel::fileNew() {
+    if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
+        Answer::Yes)
+        return;
+    const Answer a = message(QStringLiteral("File not save, Do you want to save last Analysis ?"),
+                             Icon::Question, Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return;
+    if (a == Answer::Yes) {
+        if (m_fileName.isEmpty())
+            setFileName(defaultFileName());
+        // Every analysis of a pair shares the default name: ask before
+        // replacing, and keep the analysis when the save did not happen.
+        if (!overwriteCheck() || !writing())
+            return;
+    }
+    setFileName(QString());
+    newanalysis();
+    if (a == Answer::No)
+        refreshTitle();
+}
+
+void Kambrel::deleteFileClick() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Delete File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // Whatever cannot be deleted stays, without a message.
+    if (path && !path->isEmpty())
+        QFile::remove(*path);
 }
 
 void Kambrel::fileSaveAs() {

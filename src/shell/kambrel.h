@@ -214,7 +214,8 @@ private:
     bool writing();
     void refreshTitle();
     void saveHistoryClick() {}
-    void deleteFileClick() {}
+    void deleteFileClick();
+    void fileNew();
 
     std::array<Side, 2> m_sides;
     MaskedEdit* m_prize = nullptr;

@@ -384,7 +384,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
     }
-    for (const char* a : {"Filemnu(0)", "Filemnu(1)", "SaveHistory", "DeleteFile", "LoadHistory"}) {
+    for (const char* a : {"Filemnu(1)", "SaveHistory", "LoadHistory"}) {
         action(a)->setEnabled(true);
         action(a)->trigger();
         EXPECT_EQ(Modal::depth(), 0) << a;

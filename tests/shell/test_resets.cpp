@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace vs;
@@ -273,6 +274,54 @@ TEST_F(Saving, TheCaptureKeepsTheCodeOfADeselectedItem) {
     k->capturefundlists();
     EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Risk).tagged(3), TaggedValue::int16(0));
     EXPECT_EQ(k->marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Saving, NewAfterAFailedSaveKeepsTheAnalysis) {
+    pairWithPrice();
+    confirmPrice();
+    k->setFileName(dir.filePath("no/such/folder.VSR"));
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
+    action("Filemnu(0)")->trigger();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"New file, Confirm ?",
+                                            "File not save, Do you want to save last Analysis ?",
+                                            "Some error Acure, Save File " +
+                                                dir.filePath("no/such/folder.VSR") + " Failed"}));
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(prize()->value(), "122.45");
+}
+
+TEST_F(Saving, NewAnsweredNoClearsWithoutSaving) {
+    pairWithPrice();
+    confirmPrice();
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::No).answer(Answer::Ok);
+    action("Filemnu(0)")->trigger();
+    EXPECT_EQ(dialogs.texts().last(), "New Analysis");
+    EXPECT_EQ(combo(1)->currentIndex(), 0);
+    EXPECT_EQ(k->windowTitle(), "Kambrel  (-)");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(Saving, DeleteRemovesTheChosenFileSilently) {
+    const QString path = dir.filePath("a.VSR");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    k->setFileName(path);
+    dialogs.choose(path);
+    action("DeleteFile")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(k->fileName(), path);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].file.title, "Delete File");
+    dialogs.choose(dir.filePath("missing.VSR"));
+    action("DeleteFile")->trigger();
+    EXPECT_EQ(dialogs.asked().size(), 2u);
 }
 
 }  // namespace
