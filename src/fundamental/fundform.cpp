@@ -309,14 +309,17 @@ fund::SideChoices Fundform::choices(FundSide side) const {
     return c;
 }
 
-void Fundform::deselectAll() {
+void Fundform::deselectAll(const std::function<void(FundSide, FundKind)>& afterList) {
     for (FundSide side : kFundSideOrder)
-        for (FundKind kind : kFundKindOrder)
+        for (FundKind kind : kFundKindOrder) {
             for (int k = 0; k < entryCount(kind); ++k) {
                 // A handling that fails on an edited file's values leaves
                 // nothing behind: the stores' part of the reset follows.
                 trappingErrors([&] { setSelected(side, kind, k, false); });
             }
+            if (afterList)
+                afterList(side, kind);
+        }
 }
 
 void Fundform::resetStores() {

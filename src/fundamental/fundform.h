@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
     // list, each write running its handling; the stores' part sets the
     // records and totals to their reset values and the thirty captions to
     // "G/B".
-    void deselectAll();
+    // afterList, when given, is told as each list is done.
+    void deselectAll(const std::function<void(FundSide, FundKind)>& afterList = {});
     void resetStores();
 
     void okbtnClick();

@@ -1,5 +1,7 @@
 #include "shell/kambrel.h"
 
+#include "documents/documentsave.h"
+#include "documents/documentstores.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "platform/datetimefmt.h"
@@ -25,6 +27,7 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
+#include "state/summarystore.h"
 #include "technical/techniform.h"
 #include "trend/trendform.h"
 
@@ -33,6 +36,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -130,7 +136,7 @@ void Kambrel::buildMenus() {
         {"Filemnu(3)", "Save &As", "Ctrl+R", false, [this] { filemnuClick(3); },
          &Kambrel::m_saveAsItem},
         {"SaveHistory", "Save to History Database", "", false, [this] { saveHistoryClick(); },
-         nullptr},
+         &Kambrel::m_saveHistoryItem},
         {"Separator1", nullptr, "", true, nullptr, nullptr},
         {"DeleteFile", "&Delete", "", true, [this] { deleteFileClick(); }, nullptr},
         {"Separator3", nullptr, "", true, nullptr, nullptr},
@@ -598,15 +604,102 @@ void Kambrel::setPairCaption(const QString& separator) {
 }
 
 void Kambrel::resetanalysis() {
+    runReset(ResetKind::CountryChange);
+}
+
+void Kambrel::runReset(ResetKind kind) {
+    const ResetForm& form = resetForm(kind);
+    const ResetForm* outer = m_reset;
+    m_reset = &form;
+    if (form.showsProgress)
+        setStatus(resetProgressText(0));
     MousePointer::setBusy();
-    setWindowTitle(QStringLiteral("Valsorin"));
-    m_prize->clear();
+    setWindowTitle(QString::fromLatin1(form.caption));
+    if (form.startStatus)
+        setStatus(QString::fromLatin1(form.startStatus));
+    if (form.priceZeroAtOnce)
+        m_prize->setValue(QStringLiteral("0"));
+    else
+        m_prize->clear();
     setEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
-    setFileName(QString());
-    analysisReset().run();
+    if (form.emptiesFileName)
+        setFileName(QString());
+    const Technical technical = DECVAL.Tech;
+    const TaggedValue spare = DECVAL.SpareValue;
+    analysisReset().run([this, &form](ResetStage stage) {
+        const int dots = progressBeforeStage(stage);
+        if (form.showsProgress && dots >= 0)
+            setStatus(resetProgressText(dots));
+    });
+    if (form.keepsTechnicalValues) {
+        keepTechnicalValues(technical, DECVAL.Tech);
+        DECVAL.SpareValue = spare;
+    }
     m_prize->setValue(QStringLiteral("0"));
     m_rst->setEnabled(false);
     MousePointer::setNormal();
+    if (form.showsProgress)
+        setStatus(resetProgressDone());
+    m_reset = outer;
+}
+
+void Kambrel::resetforopen() {
+    runReset(ResetKind::BeforeOpening);
+}
+
+void Kambrel::newanalysis() {
+    runReset(ResetKind::New);
+    for (TaggedValue* price : {&DECVAL.LastOpen, &DECVAL.LastClose, &DECVAL.CurOpen})
+        *price = TaggedValue::int16(0);
+    clearCode(first());
+    clearCode(rival());
+    // With the price at "0" the choice flows ask nothing; a list already
+    // on its empty entry runs its flow all the same.
+    for (Side* s : {&first(), &rival()}) {
+        if (s->list->currentIndex() == 0)
+            chooseFlow(*s);
+        else
+            s->list->setCurrentIndex(0);
+    }
+    message(QStringLiteral("New Analysis"), Icon::Information, Buttons::Ok);
+    MousePointer::setNormal();
+    m_saveHistoryItem->setEnabled(false);
+    m_saveItem->setEnabled(false);
+    m_saveAsItem->setEnabled(false);
+    setStatus(QStringLiteral("New Analysis"));
+}
+
+void Kambrel::resetRiskCodes() {
+    doc::resetRiskCodes(m_marks);
+}
+
+void Kambrel::resetSpareValues() {
+    doc::resetSpareValues(m_spares);
+    DECVAL.SpareValue = TaggedValue::int16(0);
+}
+
+void Kambrel::listDeselected(FundSide side, FundKind kind) {
+    const int dots = progressAfterList(side, kind);
+    if (m_reset && m_reset->showsProgress && dots >= 0)
+        setStatus(resetProgressText(dots));
+}
+
+bool Kambrel::resetKeepsCurrentValues() const {
+    return m_reset && m_reset->keepsCurrentValues;
+}
+
+void Kambrel::rstClick() {
+    const Answer a = message(QStringLiteral("Are you sure you want to reset last Analysis ?"),
+                             Icon::Critical, Buttons::YesNo, QStringLiteral("Reset"));
+    if (a == Answer::Yes) {
+        runReset(ResetKind::Button);
+        message(QStringLiteral("Reset Done"), Icon::Information, Buttons::Ok);
+        return;
+    }
+    // Declined: nothing but the message. The lists and the price stay as
+    // they are, so no second reset can follow.
+    MousePointer::setNormal();
+    message(QStringLiteral("Reset Not Confirm"), Icon::Information, Buttons::Ok);
 }
 
 // --- Digits and price -----------------------------------------------------------
@@ -764,6 +857,215 @@ void Kambrel::printClick() {
         return;
     form::printOrReport(
         this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
+}
+
+// --- The analysis file ---------------------------------------------------------------
+
+namespace {
+const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR";
+const char* const kSaveAsFilter =
+    "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
+
+doc::EconomicWindowValues economicValues(const EconFileContent& c) {
+    doc::EconomicWindowValues v;
+    const auto& b = c.boxes;
+    for (int i = 0; i < 6; ++i) {
+        v.VL[std::size_t(i)] = b[std::size_t(i)];
+        v.PR[std::size_t(i)] = b[std::size_t(10 + i)];
+    }
+    v.CurVL = b[6];
+    v.ValLine = b[7];
+    v.ValFore = b[8];
+    v.ValTrend = b[9];
+    v.CurPR = b[16];
+    v.PRLine = b[17];
+    v.PRFore = b[18];
+    v.PRTrend = b[19];
+    v.EconPanel = c.caption;
+    v.ComboCountry = c.country;
+    v.ComboPeriode = c.period;
+    v.ComboEconomic = c.indicator;
+    return v;
+}
+}  // namespace
+
+QString Kambrel::defaultFileName() const {
+    return QDir(DECVAL.AppPath)
+        .filePath(m_sides[0].code->text() + m_sides[1].code->text() + QStringLiteral(".VSR"));
+}
+
+void Kambrel::capturefundlists() {
+    setWindowTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_fileName);
+    MousePointer::setBusy();
+    const Fundform& f = vs::window<Fundform>();
+    for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair})
+        for (FundSide side : kFundSideOrder)
+            for (int k = 0; k < entryCount(kind); ++k)
+                m_marks.flags(side, kind).store(k, f.isSelected(side, kind, k) ? 1 : 0);
+    const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"),
+                                 QStringLiteral("Bad")};
+    for (FundSide side : kFundSideOrder)
+        for (int k = 0; k < kRiskEntries; ++k) {
+            const bool selected = f.isSelected(side, FundKind::Risk, k);
+            m_marks.flags(side, FundKind::Risk).store(k, selected ? 1 : 0);
+            if (!selected)
+                continue;  // an undeclared item keeps the code it had
+            const QString caption = f.caption(side, k);
+            for (std::int16_t code = 0; code < 3; ++code)
+                if (caption == kCaptions[code]) {
+                    m_marks.codes(side).store(k, code);
+                    break;
+                }
+        }
+    MousePointer::setNormal();
+}
+
+doc::AnalysisDocument Kambrel::captureDocument() const {
+    doc::AnalysisDocument d;
+    doc::captureStores(d, DECVAL);
+    doc::captureMainWindow(d, MainWindowStore::current());
+    d.main.FileCountryIndex = std::int16_t(m_sides[0].list->currentIndex());
+    d.main.FileRivalIndex = std::int16_t(m_sides[1].list->currentIndex());
+    d.marks = m_marks;
+    const TaggedValue spare = d.spares.SpareValue;
+    d.spares = m_spares;
+    d.spares.SpareValue = spare;
+    d.economic = economicValues(vs::window<EconForm>().fileContent());
+    doc::captureSummary(d, summaryStore().content());
+    // The technical and trend windows' selected periods go here with those
+    // windows; until then the file says none is selected.
+    d.techPeriodIndex = -1;
+    d.trendPeriodIndex = -1;
+    d.Picture1Path = TaggedValue::text(m_sides[0].picturePath);
+    d.Picture2Path = TaggedValue::text(m_sides[1].picturePath);
+    return d;
+}
+
+bool Kambrel::saveanalysis(const QString& path) {
+    MousePointer::setBusy();
+    setWindowTitle(QStringLiteral("Valsorin [Saving] ") + path);
+    setStatus(QStringLiteral("Saving ") + path);
+    try {
+        doc::saveDocument(captureDocument(), path);
+    } catch (const doc::DocumentSaveError&) {
+        // The old file is whole: the save replaces it only once complete.
+        MousePointer::setNormal();
+        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed"),
+                Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    m_saveHistoryItem->setEnabled(true);
+    MousePointer::setNormal();
+    message(QStringLiteral("Saving ") + path + QStringLiteral(" Completed"), Icon::Information,
+            Buttons::Ok);
+    return true;
+}
+
+bool Kambrel::overwriteCheck() {
+    if (!QFileInfo::exists(m_fileName))
+        return true;
+    MousePointer::setNormal();
+    const Answer a =
+        message(QStringLiteral("Overwrite existing file?"), Icon::Question, Buttons::YesNo);
+    if (a != Answer::Yes) {
+        MousePointer::setNormal();
+        return false;
+    }
+    MousePointer::setBusy();
+    return true;
+}
+
+bool Kambrel::writing() {
+    setStatus(QStringLiteral("Saving file :") + m_fileName);
+    capturefundlists();
+    return saveanalysis(m_fileName);
+}
+
+void Kambrel::refreshTitle() {
+    setWindowTitle(QStringLiteral("Kambrel ") + m_fileName + QStringLiteral(" (") +
+                   first().code->text() + QStringLiteral("-") + rival().code->text() +
+                   QStringLiteral(")"));
+}
+
+void Kambrel::filemnuClick(int index) {
+    switch (index) {
+        case 0:
+            fileNew();
+            break;
+        case 2:
+            fileSave();
+            break;
+        case 3:
+            fileSaveAs();
+            break;
+        default:
+            break;  // New and Open follow
+    }
+}
+
+void Kambrel::fileSave() {
+    if (m_fileName.isEmpty())
+        setFileName(defaultFileName());
+    if (!overwriteCheck())
+        return;
+    writing();
+    m_saveHistoryItem->setEnabled(true);
+    refreshTitle();
+}
+
+void Kambrel::fileNew() {
+    if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
+        Answer::Yes)
+        return;
+    const Answer a = message(QStringLiteral("File not save, Do you want to save last Analysis ?"),
+                             Icon::Question, Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return;
+    if (a == Answer::Yes) {
+        if (m_fileName.isEmpty())
+            setFileName(defaultFileName());
+        // Every analysis of a pair shares the default name: ask before
+        // replacing, and keep the analysis when the save did not happen.
+        if (!overwriteCheck() || !writing())
+            return;
+    }
+    setFileName(QString());
+    newanalysis();
+    if (a == Answer::No)
+        refreshTitle();
+}
+
+void Kambrel::deleteFileClick() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Delete File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // Whatever cannot be deleted stays, without a message.
+    if (path && !path->isEmpty())
+        QFile::remove(*path);
+}
+
+void Kambrel::fileSaveAs() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = QStringLiteral("Save As File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kSaveAsFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // A cancelled dialog keeps the current name.
+    if (!path)
+        return;
+    setFileName(*path);
+    if (path->isEmpty())
+        return;
+    if (!overwriteCheck())
+        return;
+    writing();
+    refreshTitle();
 }
 
 // --- Exit ---------------------------------------------------------------------------

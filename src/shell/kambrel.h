@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/analysisdocument.h"
+#include "shell/resetform.h"
 #include "state/fundamental.h"
 
 #include <QMainWindow>
@@ -101,6 +103,37 @@ public:
     // A country change that resets the analysis: the main window's first
     // steps, the analyses' part (AnalysisReset), the main window's last.
     void resetanalysis();
+    // The common reset in the form kind gives it (shell/resetform.h).
+    void runReset(ResetKind kind);
+    // File New's reset: the pair, the reference prices and the save
+    // commands go too.
+    void newanalysis();
+    // The reset before an analysis file is read.
+    void resetforopen();
+
+    // --- The analysis file ---
+    // The pair's default file name in the data folder.
+    QString defaultFileName() const;
+    // Copies the fundamental selections and declarations into the marks.
+    void capturefundlists();
+    // Writes the analysis to path; false, after its message, when it failed.
+    bool saveanalysis(const QString& path);
+    // The whole document as the windows hold it now.
+    doc::AnalysisDocument captureDocument() const;
+
+    // --- The reset's stages that live in the main window ---
+    // The thirty risk codes the analysis file carries.
+    void resetRiskCodes();
+    // The spare values and the spare value of DECVAL.
+    void resetSpareValues();
+    // The fundamental lists' stage tells each list done.
+    void listDeselected(FundSide side, FundKind kind);
+    // Whether the reset running keeps the economic current values.
+    bool resetKeepsCurrentValues() const;
+
+    // The selections and codes the analysis file carries, and its spares.
+    const doc::FundMarks& marks() const { return m_marks; }
+    const doc::SpareValues& spareValues() const { return m_spares; }
 
     // Ends the program: Exit, File > Exit and the title-bar close.
     void exitClick();
@@ -171,10 +204,18 @@ private:
     void trendClick();
     void econClick();
     void loadHistoryClick() {}
-    void rstClick() {}
-    void filemnuClick(int index) {}
+    void rstClick();
+    void filemnuClick(int index);
+    void fileSave();
+    void fileSaveAs();
+    // Asks before replacing an existing file; false when the user said No.
+    bool overwriteCheck();
+    // "Saving file :", the capture and the save of CurrentFileName.
+    bool writing();
+    void refreshTitle();
     void saveHistoryClick() {}
-    void deleteFileClick() {}
+    void deleteFileClick();
+    void fileNew();
 
     std::array<Side, 2> m_sides;
     MaskedEdit* m_prize = nullptr;
@@ -199,6 +240,10 @@ private:
     QString m_digitCount;
     QString m_okPrice;
     SaveHandler m_saveHandler;
+    doc::FundMarks m_marks;
+    doc::SpareValues m_spares;
+    const ResetForm* m_reset = nullptr;  // the reset running, if any
+    QAction* m_saveHistoryItem = nullptr;
     int m_validDigitAnswers = 0;
 };
 

@@ -35,16 +35,26 @@ void connectWindows() {
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
     AnalysisReset& reset = analysisReset();
-    reset.connect(ResetStage::FundamentalLists, [] { window<Fundform>().deselectAll(); });
+    reset.connect(ResetStage::FundamentalLists, [] {
+        window<Fundform>().deselectAll(
+            [](FundSide side, FundKind kind) { window<Kambrel>().listDeselected(side, kind); });
+    });
     reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
     reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
+    reset.connect(ResetStage::RiskCodes, [] { window<Kambrel>().resetRiskCodes(); });
+    reset.connect(ResetStage::WorkValues, [] { window<Kambrel>().resetSpareValues(); });
+    // The technical and trend windows' own stages (their charts, boxes and
+    // periods) are connected here with their windows; their stores are below.
+    reset.connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });
+    reset.connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
     priceConfirmation().connect(PriceStage::Economic, [](const ConfirmedPrice& p) {
         vs::window<EconForm>().confirmPrice(p);
     });
     analysisReset().connect(ResetStage::EconomicCharts,
                             [] { vs::window<EconForm>().clearCharts(); });
-    analysisReset().connect(ResetStage::EconomicWindow,
-                            [] { vs::window<EconForm>().resetWindow(false); });
+    analysisReset().connect(ResetStage::EconomicWindow, [] {
+        vs::window<EconForm>().resetWindow(vs::window<Kambrel>().resetKeepsCurrentValues());
+    });
     setAnalysisWindowHook(AnalysisWindow::EconForm, [] { return &vs::window<EconForm>(); });
 
     // The trend window, its charts and its period stores.
@@ -55,7 +65,6 @@ void connectWindows() {
     });
     reset.connect(ResetStage::TrendCharts, [] { window<TrendForm>().clearCharts(); });
     reset.connect(ResetStage::TrendWindow, [] { window<TrendForm>().resetWindow(); });
-    reset.connect(ResetStage::TrendStores, [] { resetTrend(DECVAL.Trend); });
 
     // The technical window: the graph page's Close and the enlarged chart's
     // double click come back to it; the confirmation and the reset reach it.
@@ -71,7 +80,6 @@ void connectWindows() {
     });
     analysisReset().connect(ResetStage::TechnicalWindow,
                             [] { window<Techniform>().resetWindow(); });
-    analysisReset().connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });
 }
 
 void disconnectWindows() {

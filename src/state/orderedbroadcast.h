@@ -45,6 +45,16 @@ public:
             if (r)
                 r(args...);
     }
+    // The same, telling before(stage) as each stage begins, connected or
+    // not, so a caller can mark its progress between the stages.
+    template <class Before>
+    void run(Before&& before, Args... args) const {
+        for (std::size_t i = 0; i < kStages; ++i) {
+            before(Stage(i));
+            if (m_receivers[i])
+                m_receivers[i](args...);
+        }
+    }
 
     // Tests start from an unconnected broadcast.
     void disconnectAll() {

@@ -371,21 +371,15 @@ QStringList visibleWindows() {
     return names;
 }
 
-// The analysis windows, the history window and the analysis file are not
-// built yet: their buttons and menus return at once and change nothing. The
-// windows that exist open from the same fixture without being registered.
+// The parts of the analysis file not built yet (Open) and the history
+// window return at once and change nothing. The windows that exist open
+// from the same fixture without being registered.
 TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     pairWithPrice();
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* b : {"RST"}) {
-        button(b)->setEnabled(true);
-        button(b)->click();
-        EXPECT_EQ(Modal::depth(), 0) << b;
-    }
-    for (const char* a : {"Filemnu(0)", "Filemnu(1)", "Filemnu(2)", "Filemnu(3)", "SaveHistory",
-                          "DeleteFile", "LoadHistory"}) {
+    for (const char* a : {"Filemnu(1)", "SaveHistory", "LoadHistory"}) {
         action(a)->setEnabled(true);
         action(a)->trigger();
         EXPECT_EQ(Modal::depth(), 0) << a;
@@ -399,7 +393,8 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
 
     const std::pair<const char*, const char*> opened[] = {
         {"CountryDt", "Country"},    {"Calc", "Calculator"}, {"About", "frmAbout"},
-        {"fundamental", "Fundform"}, {"econ", "EconForm"},   {"trend", "TrendForm"}};
+        {"fundamental", "Fundform"}, {"econ", "EconForm"},   {"trend", "TrendForm"},
+        {"tech", "Techniform"}};
     for (auto [control, name] : opened) {
         bool seen = false;
         whenShown(name, [&](QWidget* w) {

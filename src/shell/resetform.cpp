@@ -1,0 +1,80 @@
+#include "shell/resetform.h"
+
+#include "platform/errors.h"
+
+namespace vs {
+
+namespace {
+constexpr ResetForm kCountryChange{"Valsorin", nullptr, false, true, false, false, false};
+constexpr ResetForm kNew{"Valsorin", "New Analysis, Please Chose the country you want to Analysis",
+                         true,       true,
+                         false,      false,
+                         false};
+constexpr ResetForm kButton{"Valsorin", nullptr, true, false, true, false, false};
+constexpr ResetForm kBeforeOpening{
+    "Valsorin [Prepare Opening] ", nullptr, true, false, false, true, true};
+}  // namespace
+
+const ResetForm& resetForm(ResetKind kind) {
+    switch (kind) {
+        case ResetKind::CountryChange:
+            return kCountryChange;
+        case ResetKind::New:
+            return kNew;
+        case ResetKind::Button:
+            return kButton;
+        case ResetKind::BeforeOpening:
+            return kBeforeOpening;
+    }
+    VS_REQUIRE(false, "resetForm: kind " << int(kind) << " unknown");
+    return kCountryChange;
+}
+
+QString resetProgressText(int dots) {
+    QString text = QStringLiteral("Reseting Last data");
+    if (dots > 0)
+        text += QLatin1Char(' ') + QString(dots, QLatin1Char('.'));
+    return text;
+}
+
+QString resetProgressDone() {
+    return QStringLiteral("Reseting Last data, Continue to opening data");
+}
+
+int progressBeforeStage(ResetStage stage) {
+    switch (stage) {
+        case ResetStage::FundamentalLists:
+            return 1;  // the eleven charts are clear
+        case ResetStage::FundamentalStores:
+            return 9;  // the windows are clear
+        case ResetStage::RiskCodes:
+            return 10;  // the records, totals and captions
+        default:
+            return -1;
+    }
+}
+
+int progressAfterList(FundSide side, FundKind kind) {
+    // Good, Bad, Affair, Risk of each country; the rival's Bad writes none.
+    constexpr int kFirst[kFundKinds] = {2, 3, 4, 5};
+    constexpr int kRival[kFundKinds] = {6, -1, 7, 8};
+    return (side == FundSide::First ? kFirst : kRival)[std::size_t(kind)];
+}
+
+void keepTechnicalValues(const Technical& before, Technical& after) {
+    for (int p = 0; p < kPeriodCount; ++p) {
+        const TechPeriod& was = before.period(p);
+        TechPeriod& is = after.period(p);
+        is.LastPrize = was.LastPrize;
+        is.UpDistance = was.UpDistance;
+        is.DownDistance = was.DownDistance;
+        after.lastInput(p).LastPrize = before.lastInput(p).LastPrize;
+        after.estimate(p) = before.estimate(p);
+    }
+    after.SpareLastInput.LastPrize = before.SpareLastInput.LastPrize;
+    after.SpareEstimate = before.SpareEstimate;
+    after.WorkUpDistance = before.WorkUpDistance;
+    after.WorkDownDistance = before.WorkDownDistance;
+}
+
+}  // namespace vs
