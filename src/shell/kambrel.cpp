@@ -1,6 +1,7 @@
 #include "shell/kambrel.h"
 
 #include "fundamental/fundform.h"
+#include "history/filing.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -750,9 +751,23 @@ void Kambrel::printClick() {
         this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
 }
 
+// --- History ------------------------------------------------------------------------
+
+void Kambrel::loadHistoryClick() {
+    showHistory();
+}
+
+void Kambrel::saveHistoryClick() {
+    // The economic window is not built yet: its memo shows the labels alone.
+    fileAnalysis(econ::EconInputs{});
+}
+
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
+    // A history record not yet stored is offered before anything else.
+    if (!offerPendingHistory())
+        return;
     if (first().list->currentText().isEmpty() || rival().list->currentText().isEmpty() ||
         m_prize->value().isEmpty()) {
         endProgram();

@@ -170,10 +170,10 @@ private:
     void techClick() {}
     void trendClick() {}
     void econClick() {}
-    void loadHistoryClick() {}
+    void loadHistoryClick();
     void rstClick() {}
     void filemnuClick(int index) {}
-    void saveHistoryClick() {}
+    void saveHistoryClick();
     void deleteFileClick() {}
 
     std::array<Side, 2> m_sides;

@@ -384,8 +384,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
         button(b)->click();
         EXPECT_EQ(Modal::depth(), 0) << b;
     }
-    for (const char* a : {"Filemnu(0)", "Filemnu(1)", "Filemnu(2)", "Filemnu(3)", "SaveHistory",
-                          "DeleteFile", "LoadHistory"}) {
+    for (const char* a : {"Filemnu(0)", "Filemnu(1)", "Filemnu(2)", "Filemnu(3)", "DeleteFile"}) {
         action(a)->setEnabled(true);
         action(a)->trigger();
         EXPECT_EQ(Modal::depth(), 0) << a;
