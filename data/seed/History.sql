@@ -1,5 +1,5 @@
--- The history database: one record per filed analysis. The key is the
--- table's own row number, so the window's order by key costs no index.
+-- The history database: one record per filed analysis, its key the
+-- table's own row number.
 CREATE TABLE tabledata (
     CountID INTEGER PRIMARY KEY AUTOINCREMENT,
     Cur1data TEXT,
@@ -20,3 +20,6 @@ CREATE TABLE tabledata (
     Memodata TEXT,
     NamaFile TEXT
 );
+-- The window reads every key in key order after each Update: from this
+-- index it reads a few pages instead of every record's.
+CREATE INDEX tabledataKey ON tabledata (CountID);
