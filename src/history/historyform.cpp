@@ -251,25 +251,31 @@ void HistoryForm::bindhistoryfields() {
     MousePointer::setNormal();
     const QString path = historyDatabasePath(DECVAL.AppPath);
     m_bound = false;
+    // A failure leaves the window showing no record; a filing reports it.
     try {
         openHistoryDatabase(m_connection, path);
-        if (!m_data1->hasRecordSet()) {
-            m_data1->setRecordSource(
-                m_connection,
-                {QLatin1String(history::kTable), QLatin1String(history::kKey), QString(), {}});
-            for (const history::FieldInfo& f : history::fields())
-                m_data1->bind(box(f.field), QLatin1String(f.name));
-        }
-        m_data1->refresh();
-        m_bound = true;
-        m_bindFailure.clear();
     } catch (const DatabaseError& e) {
-        // The window still opens, showing no record; a filing reports why.
-        m_bindFailure =
-            e.description().startsWith(QLatin1String("Couldn't"))
-                ? e.description()
-                : QStringLiteral("Couldn't read the database '%1': %2").arg(path, e.description());
+        m_bindFailure = e.description();
+        return;
     }
+    if (!m_data1->hasRecordSet()) {
+        m_data1->setRecordSource(
+            m_connection,
+            {QLatin1String(history::kTable), QLatin1String(history::kKey), QString(), {}});
+        for (const history::FieldInfo& f : history::fields())
+            m_data1->bind(box(f.field), QLatin1String(f.name));
+    }
+    try {
+        m_data1->refresh();
+    } catch (const DatabaseError& e) {
+        // It opened but cannot be read (no database, damaged, locked, no
+        // table): name the file, as the open failure does.
+        m_bindFailure =
+            QStringLiteral("Couldn't read the database '%1': %2").arg(path, e.description());
+        return;
+    }
+    m_bound = true;
+    m_bindFailure.clear();
 }
 
 QString HistoryForm::recordCaption() const {

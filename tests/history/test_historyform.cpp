@@ -178,6 +178,12 @@ TEST_F(HistoryWindow, TheSeedMakesAMissingDatabaseWithTheTablesFields) {
     ASSERT_EQ(columns.count(), history::kFieldCount);
     for (int i = 0; i < history::kFieldCount; ++i)
         EXPECT_EQ(columns.fieldName(i), QLatin1String(history::fields()[std::size_t(i)].name));
+    QSqlQuery index(
+        "select count(*) from sqlite_master where type = 'index' and tbl_name = "
+        "'tabledata' and sql like '%(CountID)%'",
+        fixture());
+    ASSERT_TRUE(index.next());
+    EXPECT_EQ(index.value(0).toInt(), 1);
     // The key is the database's, 64-bit.
     EXPECT_EQ(insert("A", "B", kBigKey), kBigKey);
     EXPECT_EQ(insert("C", "D"), kBigKey + 1);
@@ -640,25 +646,35 @@ TEST_F(HistoryWindow, ARefusedWriteShowsTheDatabasesMessage) {
     EXPECT_EQ(count(), 0);
 }
 
-TEST_F(HistoryWindow, AReadOnlyFileRefusesWithItsMessage) {
+// A write-protected file opens for reading only. A user whom the system
+// lets write it anyway (root) gets the same refusal from a connection made
+// read-only, which is what the window holds for a protected file.
+TEST_F(HistoryWindow, AReadOnlyFileRefusesWithItsMessageAndNothingIsLost) {
     makeTable();
-    insert("A", "B");
+    const qint64 key = insert("A", "B");
     closeFixture();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    if (access(path.toLocal8Bit().constData(), W_OK) == 0) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        GTEST_SKIP() << "this user writes write-protected files";
-    }
+    const bool protectedFile = access(path.toLocal8Bit().constData(), W_OK) != 0;
     start();
+    if (!protectedFile)
+        for (const QString& name : QSqlDatabase::connectionNames())
+            if (name.startsWith("HistoryDb-"))
+                QSqlQuery(QSqlDatabase::database(name)).exec("PRAGMA query_only = ON");
     EXPECT_EQ(text(Field::Cur1data), "A");
     typeKeys(note(), "x");
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
     ctl<QPushButton>("cUpdate")->click();
     ASSERT_EQ(dialogs.asked().size(), 2u);
-    EXPECT_TRUE(dialogs.asked()[1].text.contains("readonly"))
-        << dialogs.asked()[1].text.toStdString();
+    EXPECT_EQ(dialogs.asked()[1].text,
+              "The record could not be saved.\r\nattempt to write a readonly database");
+    EXPECT_EQ(note()->toPlainText(), "x");
+    EXPECT_TRUE(editing());
+    dialogs.forget();
+    dialogs.answer(Answer::Ok);
+    EXPECT_FALSE(h->fileRecord(filedRecord()));  // the pending edit cannot be stored first
     EXPECT_EQ(note()->toPlainText(), "x");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(stored(key, Field::Memodata).toString(), "");
 }
 
 TEST_F(HistoryWindow, LongAndAwkwardTextsAreStoredAsTyped) {
