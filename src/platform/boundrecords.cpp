@@ -667,14 +667,16 @@ void DataControl::commit() {
         m_hooks.focusAfterUpdate();
 }
 
-void DataControl::addNew() {
-    if (!m_set || m_adding)
-        return;
+bool DataControl::addNew() {
+    if (!m_set)
+        return false;
     try {
+        // A new record already begun is written like any pending change,
+        // so a second add never overwrites the first.
         validate(Action::AddNew);
     } catch (const DatabaseError& e) {
         showFailure(e, QStringLiteral("The record could not be saved."));
-        return;
+        return false;
     }
     if (!m_set->atEnd())
         m_savedKey = m_set->key();
@@ -684,6 +686,7 @@ void DataControl::addNew() {
     setState(State::Editing);
     if (m_hooks.focusAfterNew)
         m_hooks.focusAfterNew();
+    return true;
 }
 
 void DataControl::deleteCurrent() {
@@ -714,6 +717,29 @@ void DataControl::close() {
     } catch (const DatabaseError& e) {
         showFailure(e, QStringLiteral("The record could not be saved."));
     }
+}
+
+bool DataControl::closePending() {
+    if (!m_set)
+        return true;
+    try {
+        validate(Action::Close);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be saved."));
+        return false;
+    }
+    if (m_adding) {
+        // Declined: the new record goes.
+        m_adding = false;
+        try {
+            standOn(m_set->findKey(m_savedKey), 1);
+        } catch (const DatabaseError& e) {
+            showFailure(e, QStringLiteral("The record could not be read."));
+        }
+    }
+    reposition();
+    setState(State::Browsing);
+    return true;
 }
 
 void DataControl::moveTo(Action action, int row) {

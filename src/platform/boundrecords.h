@@ -193,10 +193,22 @@ public:
     // goes through ends Editing even when the set cannot be queried again,
     // and then says so.
     void commit();
-    void addNew();
+    // Begins a blank record. A record already pending (a new one or typed
+    // changes) is stored first, as every action but a find stores it. False
+    // when that store was refused (its message shown; it stays pending) or
+    // there is no record set.
+    bool addNew();
     void deleteCurrent();
     // Closes the record set: pending changes are offered for saving.
     void close();
+    // The close before the program ends, which settles what was pending:
+    // the changes are offered for saving ("Commit Changes before Closing?");
+    // Yes stores them, No drops them, and Browsing follows, on the stored
+    // record or on the one the add began on. False when the database refused
+    // the write: its message is shown, the typed text and Editing stay.
+    bool closePending();
+    // A new record is being added or a bound box holds an unstored change.
+    bool isPending() const { return m_adding || hasPendingChanges(); }
     void moveFirst();
     void movePrevious();
     void moveNext();

@@ -138,4 +138,10 @@ bool createFromSeed(const QString& dbPath, const QString& seedPath) {
     return true;
 }
 
+QSqlDatabase openSeeded(const QString& connectionName, const QString& path,
+                        const QString& seedPath) {
+    createFromSeed(path, seedPath);
+    return openExisting(connectionName, path);
+}
+
 }  // namespace vs::db

@@ -43,5 +43,12 @@ void closeConnection(const QString& connectionName);
 // when the seed cannot be read or run.
 bool createFromSeed(const QString& dbPath, const QString& seedPath);
 
+// Opens the SQLite file at path under connectionName, first making it from
+// the script at seedPath when it is missing (the installer's part); an
+// existing file is opened as it is. Throws DatabaseError when the file is
+// missing and the seed cannot be read or run, or when the file does not open.
+QSqlDatabase openSeeded(const QString& connectionName, const QString& path,
+                        const QString& seedPath);
+
 }  // namespace db
 }  // namespace vs

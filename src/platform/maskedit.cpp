@@ -1,5 +1,6 @@
 #include "platform/maskedit.h"
 
+#include "platform/datetimefmt.h"
 #include "platform/numbers.h"
 
 #include <QKeyEvent>
@@ -49,7 +50,10 @@ void MaskedEdit::setFormat(const QString& pattern) {
 }
 
 void MaskedEdit::refreshShown() {
-    const QString shown = editing() ? m_content : num::formatText(m_content, m_format);
+    QString shown = m_content;
+    if (!editing())
+        shown = isDateTimePattern(m_format) ? formatDateTimeText(m_content, m_format)
+                                            : num::formatText(m_content, m_format);
     if (QLineEdit::text() == shown)
         return;
     m_updatingShown = true;

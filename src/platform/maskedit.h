@@ -5,8 +5,9 @@
 namespace vs {
 
 // The masked entry box. Its content (value) is kept exactly as typed or
-// written; the format pattern only changes what the box shows (text()) while
-// it is not being edited. The content is the user property, so generic code
+// written; the format pattern (a number pattern, or a date or time pattern:
+// platform/datetimefmt.h) only changes what the box shows (text()) while it
+// is not being edited. The content is the user property, so generic code
 // (bound records, the exchange's cell links) reaches it through
 // QMetaObject::userProperty() without knowing this class. changed() follows
 // every change of the content, program writes included; keyPressed() comes

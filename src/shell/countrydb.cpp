@@ -16,8 +16,7 @@ QString countryDatabasePath(const QString& dataDir) {
 }
 
 QSqlDatabase openCountryDatabase(const QString& connectionName, const QString& path) {
-    db::createFromSeed(path, countrySeedPath());
-    return db::openExisting(connectionName, path);
+    return db::openSeeded(connectionName, path, countrySeedPath());
 }
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 #include "documents/documentstores.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
+#include "history/filing.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -1068,9 +1069,22 @@ void Kambrel::fileSaveAs() {
     refreshTitle();
 }
 
+// --- History ------------------------------------------------------------------------
+
+void Kambrel::loadHistoryClick() {
+    showHistory();
+}
+
+void Kambrel::saveHistoryClick() {
+    fileAnalysis(vs::window<EconForm>().inputs());
+}
+
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
+    // A history record not yet stored is offered before anything else.
+    if (!offerPendingHistory())
+        return;
     if (first().list->currentText().isEmpty() || rival().list->currentText().isEmpty() ||
         m_prize->value().isEmpty()) {
         endProgram();

@@ -203,7 +203,7 @@ private:
     void techClick();
     void trendClick();
     void econClick();
-    void loadHistoryClick() {}
+    void loadHistoryClick();
     void rstClick();
     void filemnuClick(int index);
     void fileSave();
@@ -213,7 +213,7 @@ private:
     // "Saving file :", the capture and the save of CurrentFileName.
     bool writing();
     void refreshTitle();
-    void saveHistoryClick() {}
+    void saveHistoryClick();
     void deleteFileClick();
     void fileNew();
 

@@ -510,6 +510,85 @@ TEST_F(BoundRecords, ClosingOffersToSavePendingChanges) {
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
+// A second add while one is pending stores the first before it begins.
+TEST_F(BoundRecords, ASecondAddStoresThePendingNewRecordFirst) {
+    data->moveLast();
+    ASSERT_TRUE(data->addNew());
+    test::typeKeys(name, "Delta");
+    ASSERT_TRUE(data->addNew());
+    EXPECT_TRUE(dialogs.asked().empty());  // stored as every move stores it
+    EXPECT_EQ(storedCount(), 4);
+    const qint64 first = data->savedKey();
+    EXPECT_EQ(stored(first, "Name").toString(), "Delta");
+    EXPECT_EQ(data->editMode(), DataControl::EditMode::Adding);
+    EXPECT_EQ(name->text(), "");
+    test::typeKeys(name, "Echo");
+    dialogs.answer(Answer::Yes);
+    data->commit();
+    EXPECT_EQ(storedCount(), 5);
+    EXPECT_EQ(name->text(), "Echo");
+    EXPECT_GT(data->recordset().key(), first);
+}
+
+// The store of the pending record is refused: nothing new is begun and the
+// pending record keeps its text.
+TEST_F(BoundRecords, ARefusedStoreOfThePendingRecordBeginsNothing) {
+    ASSERT_TRUE(data->addNew());
+    test::typeKeys(name, "Delta");
+    exec("create trigger refuse before insert on Items begin select raise(abort, 'no room'); end");
+    dialogs.answer(Answer::Ok);
+    EXPECT_FALSE(data->addNew());
+    EXPECT_EQ(dialogs.texts(), QStringList{"The record could not be saved.\r\nno room"});
+    EXPECT_EQ(name->text(), "Delta");
+    EXPECT_EQ(data->editMode(), DataControl::EditMode::Adding);
+    EXPECT_EQ(storedCount(), 3);
+}
+
+// Before the program ends: Yes stores, No drops, and either way Browsing.
+TEST_F(BoundRecords, ClosingPendingSettlesTheRecord) {
+    data->moveNext();  // Bravo
+    ASSERT_TRUE(data->addNew());
+    test::typeKeys(name, "Delta");
+    dialogs.answer(Answer::No);
+    EXPECT_TRUE(data->closePending());
+    EXPECT_EQ(dialogs.texts(), QStringList{"Commit Changes before Closing?"});
+    EXPECT_EQ(storedCount(), 3);
+    EXPECT_TRUE(browsing());
+    EXPECT_FALSE(data->isPending());
+    EXPECT_EQ(name->text(), "Bravo");
+
+    ASSERT_TRUE(data->addNew());
+    test::typeKeys(name, "Delta");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes);
+    EXPECT_TRUE(data->closePending());
+    EXPECT_EQ(storedCount(), 4);
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(name->text(), "Delta");
+    EXPECT_EQ(stored(data->recordset().key(), "Name").toString(), "Delta");
+
+    test::typeKeys(name, "!");
+    dialogs.answer(Answer::No);
+    EXPECT_TRUE(data->closePending());
+    EXPECT_EQ(name->text(), "Delta");
+    EXPECT_TRUE(browsing());
+    dialogs.forget();
+    EXPECT_TRUE(data->closePending());  // nothing pending: no question
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(BoundRecords, ClosingPendingKeepsARefusedWrite) {
+    test::typeKeys(name, "1");
+    exec(
+        "create trigger refuse before update on Items begin select raise(abort, 'read only'); end");
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    EXPECT_FALSE(data->closePending());
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text, "The record could not be saved.\r\nread only");
+    EXPECT_EQ(name->text(), "Alpha1");
+    EXPECT_TRUE(editing());
+}
+
 TEST_F(BoundRecords, TheNavigationBarButtonsMove) {
     test::control<QAbstractButton>(data, "Last")->click();
     EXPECT_EQ(name->text(), "Charlie");

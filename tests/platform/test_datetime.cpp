@@ -37,4 +37,40 @@ TEST(Dates, EnglishNamesUnderAnEnglishLocale) {
     EXPECT_EQ(formatDate(QDate(2000, 11, 2), "ddd,mmm-dd-yyyy"), "Thu,Nov-02-2000");
 }
 
+TEST(Times, OriginalTimePatterns) {
+    struct Case {
+        QTime time;
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {QTime(14, 5, 9), "hh:mm AM/PM", "02:05 PM"},
+        {QTime(0, 0, 5), "hh:mm AM/PM", "12:00 AM"},
+        {QTime(12, 30, 0), "hh:mm AM/PM", "12:30 PM"},
+        {QTime(9, 7, 3), "h:nn:ss am/pm", "9:07:03 am"},
+        {QTime(21, 7, 3), "hh:mm:ss", "21:07:03"},
+        {QTime(21, 7, 3), "h:m", "21:7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatTime(c.time, c.pattern), c.shown) << c.pattern;
+}
+
+TEST(DateTimePatterns, TellDatesAndTimesFromNumbers) {
+    for (const char* yes : {"hh:mm AM/PM", "dd-mmm-yyyy", "DDDD", "h"})
+        EXPECT_TRUE(isDateTimePattern(yes)) << yes;
+    for (const char* no : {"", "###,###,###.##", "##.##", "0", "---"})
+        EXPECT_FALSE(isDateTimePattern(no)) << no;
+}
+
+TEST(DateTimePatterns, StoredTextsShowThroughThePatterns) {
+    const QString mar = QLocale::system().monthName(3, QLocale::ShortFormat);
+    EXPECT_EQ(formatDateTimeText("23:59:59", "hh:mm AM/PM"), "11:59 PM");
+    EXPECT_EQ(formatDateTimeText("08:15", "hh:mm AM/PM"), "08:15 AM");
+    EXPECT_EQ(formatDateTimeText("2024-03-07", "dd-mmm-yyyy"), "07-" + mar + "-2024");
+    // Not what the program stores: shown as it is.
+    for (const char* other : {"", "25:00:00", "2:05 PM", "7.3.2024", "2024-02-30", "hello"}) {
+        EXPECT_EQ(formatDateTimeText(other, "hh:mm AM/PM"), other) << other;
+        EXPECT_EQ(formatDateTimeText(other, "dd-mmm-yyyy"), other) << other;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +41,23 @@ TEST_F(MaskedEditTest, ContentStaysAsWrittenWhilePatternOnlyShows) {
     box->setFormat("0");
     EXPECT_EQ(box->text(), "1235");
     EXPECT_EQ(box->value(), "1234.567");
+}
+
+// The history's time and date boxes: the stored text stays, the pattern
+// shows it; a text that is no time or date shows as it is.
+TEST_F(MaskedEditTest, TimeAndDatePatternsShowStoredTimesAndDates) {
+    box->setFormat("hh:mm AM/PM");
+    box->setValue("14:05:09");
+    EXPECT_EQ(box->text(), "02:05 PM");
+    EXPECT_EQ(box->value(), "14:05:09");
+    box->setValue("not a time");
+    EXPECT_EQ(box->text(), "not a time");
+    box->setFormat("dd-mmm-yyyy");
+    box->setValue("2024-03-07");
+    EXPECT_EQ(box->text(), "07-" + QLocale::system().monthName(3, QLocale::ShortFormat) + "-2024");
+    EXPECT_EQ(box->value(), "2024-03-07");
+    box->setValue("07/03/2024");
+    EXPECT_EQ(box->text(), "07/03/2024");
 }
 
 TEST_F(MaskedEditTest, ChangeFollowsProgramWritesAndTyping) {

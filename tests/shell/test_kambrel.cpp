@@ -379,7 +379,7 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* a : {"Filemnu(1)", "SaveHistory", "LoadHistory"}) {
+    for (const char* a : {"Filemnu(1)"}) {
         action(a)->setEnabled(true);
         action(a)->trigger();
         EXPECT_EQ(Modal::depth(), 0) << a;
