@@ -199,10 +199,10 @@ private:
     void aboutClick();
     // Sets the fundamental window's headings from the two lists first.
     void fundamentalClick();
-    // Their windows and the analysis file are not built yet: nothing.
     void techClick();
     void trendClick();
     void econClick();
+    // The history window, modeless.
     void loadHistoryClick();
     void rstClick();
     void filemnuClick(int index);
