@@ -78,6 +78,14 @@ void connectWindows() {
         techGraphStore().content().graph1.setDrawMode(ChartModel::kClear);
         techGraphStore().changed();
     });
+    // The Summary's three charts, in the reset's order: technical, economic,
+    // trend.
+    analysisReset().connect(ResetStage::SummaryCharts, [] {
+        SummaryContent& c = summaryStore().content();
+        for (ChartModel* chart : {&c.techniGraph, &c.econGraph, &c.trendGraph})
+            chart->setDrawMode(ChartModel::kClear);
+        summaryStore().changed();
+    });
     analysisReset().connect(ResetStage::TechnicalWindow,
                             [] { window<Techniform>().resetWindow(); });
 }

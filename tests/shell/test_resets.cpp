@@ -6,6 +6,9 @@
 #include "fundamental/fundform.h"
 #include "shell/resetform.h"
 #include "shell/startup.h"
+#include "state/graphpagestore.h"
+#include "state/summarystore.h"
+#include "state/techgraphstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +122,27 @@ TEST_F(Resets, CountryChangeClearsWhatTheButtonKeeps) {
             EXPECT_EQ(k->marks().codes(side).tagged(i), TaggedValue::int16(0));
     for (const TaggedValue& v : k->spareValues().SpareWindowExtras)
         EXPECT_EQ(v, TaggedValue::int16(0));
+}
+
+// The reset clears the Summary's three charts and the enlarged chart; the
+// graph pages keep theirs.
+TEST_F(Resets, TheResetClearsTheSummaryAndEnlargedChartsButNotThePages) {
+    analysis();
+    auto drawn = [](ChartModel& m) {
+        m.setNumSets(1);
+        m.setNumPoints(2);
+        m.setDrawMode(ChartModel::kDraw);
+    };
+    SummaryContent& c = summaryStore().content();
+    for (ChartModel* m : {&c.techniGraph, &c.econGraph, &c.trendGraph}) drawn(*m);
+    drawn(techGraphStore().content().graph1);
+    drawn(graphPageStore(GraphPageId::Techpage).slot(1));
+    dialogs.answer(Answer::Yes).type("2");
+    choose(1, "Germany");
+    for (ChartModel* m : {&c.techniGraph, &c.econGraph, &c.trendGraph})
+        EXPECT_EQ(m->drawMode(), ChartModel::kClear);
+    EXPECT_EQ(techGraphStore().content().graph1.drawMode(), ChartModel::kClear);
+    EXPECT_EQ(graphPageStore(GraphPageId::Techpage).slot(1).drawMode(), ChartModel::kDraw);
 }
 
 TEST_F(Resets, BeforeOpeningKeepsTheNameAndTheEconomicCurrentValues) {
