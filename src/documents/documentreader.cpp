@@ -196,10 +196,8 @@ void cutItems(Source& source, Tokens& t) {
         int c = s.peek();
         if (c < 0 && start.empty()) {
             // Only a comma promises one more item, the empty one after it.
-            if (before == Before::Comma) {
+            if (before == Before::Comma)
                 t.items.push_back(item);
-                continue;
-            }
             break;
         }
         if (c == '"' && start.empty()) {

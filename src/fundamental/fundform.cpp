@@ -246,8 +246,12 @@ bool Fundform::loadPicture(FundSide side, const QString& path) {
     QPixmap pic;
     if (!pic.load(path))
         return false;
-    sideOf(side).picture->setPixmap(pic);
+    showPicture(side, pic);
     return true;
+}
+
+void Fundform::showPicture(FundSide side, const QPixmap& picture) {
+    sideOf(side).picture->setPixmap(picture);
 }
 
 QListWidget* Fundform::list(FundSide side, FundKind kind) const {

@@ -3,6 +3,7 @@
 #include "fundamental/selection.h"
 #include "state/fundamental.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +50,8 @@ public:
     // The country's picture (Image1, Image2); false when the file is no
     // picture, which leaves the one shown.
     bool loadPicture(FundSide side, const QString& path);
+    // A picture already loaded; a null one empties the box.
+    void showPicture(FundSide side, const QPixmap& picture);
 
     // --- What the analysis file, the resets and the history read and write ---
     bool isSelected(FundSide side, FundKind kind, int k) const;

@@ -1,7 +1,9 @@
 #include "shell/kambrel.h"
 
+#include "documents/documentreader.h"
 #include "documents/documentsave.h"
 #include "documents/documentstores.h"
+#include "documents/regularfile.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "history/filing.h"
@@ -42,6 +44,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -822,14 +825,26 @@ bool Kambrel::loadPicture(int which, const QString& path) {
     return showPicture(side(which), path);
 }
 
+namespace {
+// Far above any picture the boxes show; a larger file is no picture of ours.
+constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
+}  // namespace
+
 bool Kambrel::showPicture(Side& s, const QString& path) {
+    // Only a regular file: a FIFO or a device named as a picture would hang
+    // the load, and an analysis file names whatever its author had.
+    const std::optional<QByteArray> bytes = doc::readRegularFile(path, kMaxPictureBytes);
     QPixmap pic;
-    if (!pic.load(path))
+    if (!bytes || !pic.loadFromData(*bytes))
         return false;
-    s.picture->setPixmap(pic);
-    // The fundamental window shows the same picture beside its lists.
-    vs::window<Fundform>().loadPicture(fundSide(s), path);
+    showPicture(s, pic);
     return true;
+}
+
+void Kambrel::showPicture(Side& s, const QPixmap& picture) {
+    s.picture->setPixmap(picture);
+    // The fundamental window shows the same picture beside its lists.
+    vs::window<Fundform>().showPicture(fundSide(s), picture);
 }
 
 void Kambrel::setPicturePaths(const QString& picture, const QString& rivalPicture) {
@@ -888,6 +903,30 @@ doc::EconomicWindowValues economicValues(const EconFileContent& c) {
     v.ComboEconomic = c.indicator;
     return v;
 }
+
+EconFileContent economicContent(const doc::EconomicWindowValues& v) {
+    EconFileContent c;
+    auto& b = c.boxes;
+    for (int i = 0; i < 6; ++i) {
+        b[std::size_t(i)] = v.VL[std::size_t(i)];
+        b[std::size_t(10 + i)] = v.PR[std::size_t(i)];
+    }
+    b[6] = v.CurVL;
+    b[7] = v.ValLine;
+    b[8] = v.ValFore;
+    b[9] = v.ValTrend;
+    b[16] = v.CurPR;
+    b[17] = v.PRLine;
+    b[18] = v.PRFore;
+    b[19] = v.PRTrend;
+    c.caption = v.EconPanel;
+    c.country = v.ComboCountry;
+    c.period = v.ComboPeriode;
+    c.indicator = v.ComboEconomic;
+    return c;
+}
+
+const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"), QStringLiteral("Bad")};
 }  // namespace
 
 QString Kambrel::defaultFileName() const {
@@ -903,8 +942,6 @@ void Kambrel::capturefundlists() {
         for (FundSide side : kFundSideOrder)
             for (int k = 0; k < entryCount(kind); ++k)
                 m_marks.flags(side, kind).store(k, f.isSelected(side, kind, k) ? 1 : 0);
-    const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"),
-                                 QStringLiteral("Bad")};
     for (FundSide side : kFundSideOrder)
         for (int k = 0; k < kRiskEntries; ++k) {
             const bool selected = f.isSelected(side, FundKind::Risk, k);
@@ -933,10 +970,8 @@ doc::AnalysisDocument Kambrel::captureDocument() const {
     d.spares.SpareValue = spare;
     d.economic = economicValues(vs::window<EconForm>().fileContent());
     doc::captureSummary(d, summaryStore().content());
-    // The technical and trend windows' selected periods go here with those
-    // windows; until then the file says none is selected.
-    d.techPeriodIndex = -1;
-    d.trendPeriodIndex = -1;
+    d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
+    d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
     d.Picture1Path = TaggedValue::text(m_sides[0].picturePath);
     d.Picture2Path = TaggedValue::text(m_sides[1].picturePath);
     return d;
@@ -993,6 +1028,9 @@ void Kambrel::filemnuClick(int index) {
         case 0:
             fileNew();
             break;
+        case 1:
+            fileOpen();
+            break;
         case 2:
             fileSave();
             break;
@@ -1000,8 +1038,157 @@ void Kambrel::filemnuClick(int index) {
             fileSaveAs();
             break;
         default:
-            break;  // New and Open follow
+            break;
     }
+}
+
+QStringList Kambrel::countryEntries() const {
+    QStringList entries;
+    const QComboBox* list = m_sides[0].list;
+    for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    return entries;
+}
+
+void Kambrel::fileOpen() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Open File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    if (!path || path->isEmpty())
+        return;
+    // The whole file is read and checked, its pair found in the lists,
+    // before anything is cleared: a file that fails changes nothing, so a
+    // later Save cannot write an emptied analysis over it.
+    MousePointer::setBusy();
+    const doc::DocumentRead read = doc::readDocumentFile(*path);
+    std::optional<doc::CountryPair> pair;
+    if (read.ok())
+        pair = doc::resolveCountryPair(read.document->main, countryEntries());
+    if (!pair) {
+        MousePointer::setNormal();
+        message(QStringLiteral("Some error Acure, Open File ") + *path + QStringLiteral(" Failed"),
+                Icon::Exclamation, Buttons::Ok);
+        return;
+    }
+    setFileName(*path);
+    resetforopen();
+    loadanalysis(m_fileName, *read.document, *pair);
+    refreshTitle();
+}
+
+void Kambrel::chooseCountry(Side& s, int index) {
+    // A choice of the country already shown runs its flow all the same.
+    if (s.list->currentIndex() == index) {
+        publish();
+        chooseFlow(s);
+    } else {
+        s.list->setCurrentIndex(index);
+    }
+}
+
+void Kambrel::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
+                           const doc::CountryPair& pair) {
+    MousePointer::setBusy();
+    setWindowTitle(QStringLiteral("Valsorin [Prepare Loading]") + path);
+    setStatus(QStringLiteral("Loading data"));
+    doc::applyStores(d, DECVAL);
+    m_marks = d.marks;
+    m_spares = d.spares;
+    m_fileCountryIndex = d.main.FileCountryIndex;
+    m_fileRivalIndex = d.main.FileRivalIndex;
+
+    setWindowTitle(QStringLiteral("Valsorin [Transfering]") + path);
+    setStatus(QStringLiteral("Open Analysis 1 ") + d.main.currency2 + QStringLiteral(" = ") +
+              d.main.price + QStringLiteral(" ") + d.main.currency1);
+    MousePointer::setNormal();
+    // The file's first country still chosen as the rival would meet the
+    // same-country check and leave a mixed pair: the rival goes first.
+    if (rival().list->currentIndex() == pair.country) {
+        {
+            const QSignalBlocker block(rival().list);
+            rival().list->setCurrentIndex(0);
+        }
+        clearCode(rival());
+    }
+    chooseCountry(first(), pair.country);
+    chooseCountry(rival(), pair.rival);
+
+    MousePointer::setBusy();
+    m_prize->setValue(d.main.price);
+    setPriceFormat(d.main.priceFormat);
+    // Composed anew each time from the codes as they are then.
+    const auto loadedCaption = [&] {
+        return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") + first().code->text() +
+               QStringLiteral("-") + rival().code->text() + QStringLiteral(")");
+    };
+    setWindowTitle(loadedCaption());
+    const QString pattern = m_prize->format();
+    vs::window<Techniform>().setPriceFormat(pattern);
+    vs::window<TrendForm>().setPriceFormat(pattern);
+    vs::window<EconForm>().restoreFromFile(economicContent(d.economic), pattern,
+                                           first().list->currentText(),
+                                           rival().list->currentText());
+    doc::applySummary(d, summaryStore());
+
+    // The price confirmation, as OK pressed by Enter: the open goes on once
+    // its window has closed.
+    m_prize->setFocus(Qt::OtherFocusReason);
+    m_okbtn->setEnabled(true);
+    m_okbtn->setFocus(Qt::OtherFocusReason);
+    m_okbtn->click();
+
+    setStatus(QStringLiteral("Reading file :") + path);
+    restorefundlists();
+    vs::window<TrendForm>().enableLastValue();
+    vs::window<Techniform>().enableLastValue();
+    // The periods the file was saved with, shown as a click on them would.
+    if (d.techPeriodIndex >= 0 && d.techPeriodIndex < kPeriodCount)
+        vs::window<Techniform>().selectPeriod(d.techPeriodIndex);
+    if (d.trendPeriodIndex >= 0 && d.trendPeriodIndex < kPeriodCount)
+        vs::window<TrendForm>().selectPeriod(d.trendPeriodIndex);
+    setStatus(QStringLiteral("Opening file :") + path);
+
+    // A picture that cannot be shown leaves its box empty and keeps its
+    // path: a file from the original names Windows paths.
+    first().picturePath = d.Picture1Path.toText();
+    rival().picturePath = d.Picture2Path.toText();
+    for (Side* s : {&first(), &rival()})
+        if (s->picturePath.isEmpty() || !showPicture(*s, s->picturePath))
+            showPicture(*s, QPixmap());
+
+    MousePointer::setNormal();
+    setWindowTitle(loadedCaption());
+    for (QAction* a : {m_saveItem, m_saveAsItem, m_saveHistoryItem}) a->setEnabled(true);
+    message(QStringLiteral("Loading ") + path + QStringLiteral(" success"), Icon::Information,
+            Buttons::Ok);
+}
+
+void Kambrel::restorefundlists() {
+    MousePointer::setBusy();
+    setStatus(QStringLiteral("Transfering data"));
+    Fundform& f = vs::window<Fundform>();
+    for (FundSide side : kFundSideOrder)
+        for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair, FundKind::Risk})
+            for (int k = 0; k < entryCount(kind); ++k)
+                f.setSelected(side, kind, k, m_marks.flags(side, kind).number(k) != 0);
+    restoreriskcaptions();
+    MousePointer::setNormal();
+}
+
+void Kambrel::restoreriskcaptions() {
+    MousePointer::setBusy();
+    Fundform& f = vs::window<Fundform>();
+    for (FundSide side : kFundSideOrder)
+        for (int k = 0; k < kRiskEntries; ++k) {
+            const double code = m_marks.codes(side).number(k);
+            for (int c = 0; c < 3; ++c)
+                if (code == c)
+                    f.setCaption(side, k, kCaptions[c]);
+        }
+    MousePointer::setNormal();
 }
 
 void Kambrel::fileSave() {
@@ -1085,8 +1272,9 @@ void Kambrel::exitClick() {
     // A history record not yet stored is offered before anything else.
     if (!offerPendingHistory())
         return;
-    if (first().list->currentText().isEmpty() || rival().list->currentText().isEmpty() ||
-        m_prize->value().isEmpty()) {
+    // Asked whenever there is an analysis to save, whatever the price box
+    // shows at the moment: it may just have been cleared for retyping.
+    if (!m_saveItem->isEnabled()) {
         endProgram();
         return;
     }
@@ -1095,8 +1283,14 @@ void Kambrel::exitClick() {
         Icon::Question, Buttons::YesNoCancel);
     if (a == Answer::Cancel)
         return;
-    if (a == Answer::Yes && m_saveHandler && !m_saveHandler())
-        return;
+    if (a == Answer::Yes) {
+        if (m_fileName.isEmpty())
+            setFileName(defaultFileName());
+        // Every analysis of a pair shares the default name: ask before
+        // replacing, and stay in the program when nothing was saved.
+        if (!overwriteCheck() || !writing())
+            return;
+    }
     endProgram();
 }
 

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -120,6 +121,14 @@ public:
     bool saveanalysis(const QString& path);
     // The whole document as the windows hold it now.
     doc::AnalysisDocument captureDocument() const;
+    // Applies a document that has been read and checked whole, its pair
+    // found in the lists, to every window, with the price confirmation in
+    // the middle. Runs after resetforopen.
+    void loadanalysis(const QString& path, const doc::AnalysisDocument& document,
+                      const doc::CountryPair& pair);
+    // The list indexes of the file last opened.
+    std::int16_t fileCountryIndex() const { return m_fileCountryIndex; }
+    std::int16_t fileRivalIndex() const { return m_fileRivalIndex; }
 
     // --- The reset's stages that live in the main window ---
     // The thirty risk codes the analysis file carries.
@@ -137,9 +146,6 @@ public:
 
     // Ends the program: Exit, File > Exit and the title-bar close.
     void exitClick();
-    // Saves the analysis for Exit; returns false when the user backed out.
-    using SaveHandler = std::function<bool()>;
-    void setSaveHandler(SaveHandler save) { m_saveHandler = std::move(save); }
 
     // Applies the layout rules to the current size (the Resize handler).
     void relayout();
@@ -179,6 +185,7 @@ private:
     void okClick();
     void pickPicture(Side& s);
     bool showPicture(Side& s, const QString& path);
+    void showPicture(Side& s, const QPixmap& picture);
     void printClick();
     void lookUpCode(Side& s);
     void clearCode(Side& s);
@@ -206,6 +213,13 @@ private:
     void loadHistoryClick();
     void rstClick();
     void filemnuClick(int index);
+    void fileOpen();
+    QStringList countryEntries() const;
+    // Chooses entry index in a list with the full effect of a user's choice.
+    void chooseCountry(Side& s, int index);
+    // The fundamental selections, then the declarations, from the marks.
+    void restorefundlists();
+    void restoreriskcaptions();
     void fileSave();
     void fileSaveAs();
     // Asks before replacing an existing file; false when the user said No.
@@ -239,7 +253,8 @@ private:
     QString m_fileName;
     QString m_digitCount;
     QString m_okPrice;
-    SaveHandler m_saveHandler;
+    std::int16_t m_fileCountryIndex = 0;
+    std::int16_t m_fileRivalIndex = 0;
     doc::FundMarks m_marks;
     doc::SpareValues m_spares;
     const ResetForm* m_reset = nullptr;  // the reset running, if any

@@ -331,6 +331,19 @@ void Techniform::selectPeriod(int k) {
     periodeClick();
 }
 
+int Techniform::selectedPeriod() const {
+    return m_periode->chosenRow();
+}
+
+void Techniform::setPriceFormat(const QString& pattern) {
+    for (MaskedEdit* box : {m_lastTopPrize, m_lastBtmPrize, m_curPrize, m_tval})
+        box->setFormat(pattern);
+}
+
+void Techniform::enableLastValue() {
+    m_lastval->setEnabled(true);
+}
+
 void Techniform::confirmPrice(const QString& price, const QString& pattern) {
     for (MaskedEdit* box : {m_lastTopPrize, m_lastBtmPrize, m_lastPrize, m_curPrize})
         box->setFormat(pattern);

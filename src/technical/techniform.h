@@ -44,6 +44,12 @@ public:
     // Chooses period k in Periode (-1: none) and runs the list's click
     // behaviour, also when k was chosen already.
     void selectPeriod(int k);
+    // The period chosen in Periode, -1 when none is.
+    int selectedPeriod() const;
+    // What opening an analysis file asks: the price pattern on the last top
+    // and bottom prices, the current price and TVAL; Last Value offered.
+    void setPriceFormat(const QString& pattern);
+    void enableLastValue();
     // The price confirmation's technical steps: the price pattern on the
     // price boxes, the price in CurPrize, period 0 chosen, "##.##" on the
     // RSI boxes.

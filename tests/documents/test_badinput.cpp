@@ -49,6 +49,10 @@ TEST_F(BadInput, FilesThatAreNoAnalysis) {
     } kCases[] = {
         {"empty", QByteArray(), ReadFailureKind::TooFewItems},
         {"short", good.left(good.size() / 2), ReadFailureKind::TooFewItems},
+        // The last comma promises one empty item, not the rest of the file.
+        {"cut after a comma", good.left(good.indexOf(',', good.size() / 2) + 1),
+         ReadFailureKind::TooFewItems},
+        {"one line and a comma", "\"122.45\",", ReadFailureKind::TooFewItems},
         {"a text where a whole number stands", withItem(good, 4, 4, "\"many\""),
          ReadFailureKind::NotAWholeNumber},
         {"a number past 16 bits", withItem(good, 2, 4, "40000"), ReadFailureKind::OutOfRange},

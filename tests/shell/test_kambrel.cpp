@@ -325,6 +325,7 @@ TEST_F(Choice, ExitWithoutAPairEndsAtOnce) {
 
 TEST_F(Choice, ExitAndTitleBarCloseAskToSave) {
     pairWithPrice();
+    confirmPrice();
     dialogs.forget();
     dialogs.answer(Answer::Cancel).answer(Answer::No);
     k->close();
@@ -379,12 +380,12 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
     dialogs.forget();
     const QString title = k->windowTitle();
     k->setStatus("before");
-    for (const char* a : {"Filemnu(1)"}) {
-        action(a)->setEnabled(true);
-        action(a)->trigger();
-        EXPECT_EQ(Modal::depth(), 0) << a;
-    }
-    EXPECT_TRUE(dialogs.asked().empty());
+    // A cancelled Open reads nothing and changes nothing.
+    dialogs.cancelFile();
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(Modal::depth(), 0);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Open File"});
+    dialogs.forget();
     EXPECT_EQ(visibleWindows(), QStringList{"Kambrel"});
     EXPECT_EQ(k->windowTitle(), title);
     EXPECT_EQ(k->status(), "before");
