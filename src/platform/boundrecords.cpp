@@ -632,12 +632,7 @@ void DataControl::commit() {
     if (declined) {
         // A new record goes, an edited one shows what is stored.
         if (adding) {
-            m_adding = false;
-            try {
-                standOn(m_set->findKey(m_savedKey), 1);
-            } catch (const DatabaseError& e) {
-                showFailure(e, QStringLiteral("The record could not be read."));
-            }
+            dropNewRecord();
             reposition();
         } else {
             reloadBoxes();
@@ -719,6 +714,16 @@ void DataControl::close() {
     }
 }
 
+// A declined new record goes: back to the record shown before it.
+void DataControl::dropNewRecord() {
+    m_adding = false;
+    try {
+        standOn(m_set->findKey(m_savedKey), 1);
+    } catch (const DatabaseError& e) {
+        showFailure(e, QStringLiteral("The record could not be read."));
+    }
+}
+
 bool DataControl::closePending() {
     if (!m_set)
         return true;
@@ -728,15 +733,8 @@ bool DataControl::closePending() {
         showFailure(e, QStringLiteral("The record could not be saved."));
         return false;
     }
-    if (m_adding) {
-        // Declined: the new record goes.
-        m_adding = false;
-        try {
-            standOn(m_set->findKey(m_savedKey), 1);
-        } catch (const DatabaseError& e) {
-            showFailure(e, QStringLiteral("The record could not be read."));
-        }
-    }
+    if (m_adding)
+        dropNewRecord();  // declined
     reposition();
     setState(State::Browsing);
     return true;

@@ -236,6 +236,7 @@ private:
     void reposition();
     void moveTo(Action action, int row);
     void standOn(int row, int step);
+    void dropNewRecord();
     void setState(State s);
     void loadBox(Binding& b);
     Q_SLOT void boxEdited();
