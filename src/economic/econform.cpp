@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QValidator>
 
 namespace vs {
 namespace {
@@ -40,22 +39,6 @@ using econ::BoxKind;
 using econ::EconBox;
 using econ::EconButton;
 using econ::EconList;
-
-// Typing into a box: only what its kind of value can hold, so that no quote
-// or line break ever reaches the analysis file.
-class BoxCharsValidator : public QValidator {
-public:
-    BoxCharsValidator(econ::BoxChars chars, QObject* parent) : QValidator(parent), m_chars(chars) {}
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (!econ::acceptsChar(m_chars, c))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    econ::BoxChars m_chars;
-};
 
 struct LabelDesign {
     const char* name;
@@ -231,8 +214,12 @@ void EconForm::buildBoxes() {
         }
         if (info.kind == BoxKind::LockedText)
             line->setReadOnly(true);
-        else
-            line->setValidator(new BoxCharsValidator(info.chars, line));
+        else {
+            // Typing: only what its kind of value can hold, so that no quote
+            // or line break ever reaches the analysis file.
+            acceptCharactersOnly(
+                line, [chars = info.chars](QChar c) { return econ::acceptsChar(chars, c); });
+        }
         if (b == EconBox::ValLine)
             connect(line, &QLineEdit::textChanged, this, &EconForm::valLineChanged);
         if (b == EconBox::ValFore || b == EconBox::ValTrend) {

@@ -11,15 +11,20 @@
 namespace vs {
 namespace {
 
-class PriceCharsValidator : public QValidator {
+// Refuses any edit that would leave a character the box does not take.
+class CharsValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    CharsValidator(std::function<bool(QChar)> accepts, QObject* parent)
+        : QValidator(parent), m_accepts(std::move(accepts)) {}
     State validate(QString& input, int&) const override {
         for (QChar c : input)
-            if (!num::isPriceCharacter(c))
+            if (!m_accepts(c))
                 return Invalid;
         return Acceptable;
     }
+
+private:
+    std::function<bool(QChar)> m_accepts;
 };
 
 }  // namespace
@@ -107,8 +112,12 @@ void MaskedEdit::focusOutEvent(QFocusEvent* e) {
     refreshShown();
 }
 
+void acceptCharactersOnly(QLineEdit* box, std::function<bool(QChar)> accepts) {
+    box->setValidator(new CharsValidator(std::move(accepts), box));
+}
+
 void acceptPriceCharactersOnly(QLineEdit* box) {
-    box->setValidator(new PriceCharsValidator(box));
+    acceptCharactersOnly(box, &num::isPriceCharacter);
 }
 
 }  // namespace vs

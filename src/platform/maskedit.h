@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace vs {
 
 // The masked entry box. Its content (value) is kept exactly as typed or
@@ -55,5 +57,7 @@ private:
 // break typed there ever reaches the analysis file. A program's write is
 // not filtered.
 void acceptPriceCharactersOnly(QLineEdit* box);
+// The same for any rule of which characters the box takes.
+void acceptCharactersOnly(QLineEdit* box, std::function<bool(QChar)> accepts);
 
 }  // namespace vs
