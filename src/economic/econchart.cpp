@@ -270,4 +270,8 @@ PageTransfer transferToPage(std::array<ChartModel, 9>& page, const EconInputs& i
     return t;
 }
 
+void stepGraphType(int& counter, ChartModel& graph1, ChartModel& graph2, ChartModel& graph3) {
+    counter = nextGraphType(counter, {&graph1, &graph2, &graph3});
+}
+
 }  // namespace vs::econ

@@ -94,22 +94,8 @@ PageTransfer transferToPage(std::array<ChartModel, 9>& page, const EconInputs& i
                             const QString& pattern);
 
 // Graph Type: the counter goes up by one and the three charts take it; a
-// type the chart refuses sets the counter and the charts back to 0. Manual
-// Graph follows either way. Works on the window's Graph widgets as on
-// models, as both refuse the same types.
-template <class Chart>
-void stepGraphType(int& counter, Chart& graph1, Chart& graph2, Chart& graph3) {
-    try {
-        ++counter;
-        graph1.setGraphType(counter);
-        graph2.setGraphType(counter);
-        graph3.setGraphType(counter);
-    } catch (const Error&) {
-        counter = 0;
-        graph1.setGraphType(0);
-        graph2.setGraphType(0);
-        graph3.setGraphType(0);
-    }
-}
+// type the charts refuse sets the counter and the charts back to 0. Manual
+// Graph follows either way.
+void stepGraphType(int& counter, ChartModel& graph1, ChartModel& graph2, ChartModel& graph3);
 
 }  // namespace vs::econ

@@ -1,5 +1,6 @@
 #include "results/chartrules.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 
 namespace vs {
@@ -50,6 +51,16 @@ void setSoleLimits(ChartModel& chart, const std::vector<double>& values) {
         chart.setYAxisMin(values[*bottom]);
     else
         chart.setYAxisStyle(ChartModel::kAutomaticRange);
+}
+
+int nextGraphType(int count, const std::vector<ChartModel*>& charts) {
+    try {
+        for (ChartModel* c : charts) c->setGraphType(count + 1);
+        return count + 1;
+    } catch (const ChartPropertyError&) {
+        for (ChartModel* c : charts) c->setGraphType(0);
+        return 0;
+    }
 }
 
 }  // namespace vs

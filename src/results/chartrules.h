@@ -39,4 +39,8 @@ std::optional<std::size_t> soleMinimum(const std::vector<double>& values);
 // same way. Neither ever sets the given range back.
 void setSoleLimits(ChartModel& chart, const std::vector<double>& values);
 
+// Graph Type: every chart takes the type after count; when the charts refuse
+// it, they and the count go back to the first type, 0. Returns the new count.
+int nextGraphType(int count, const std::vector<ChartModel*>& charts);
+
 }  // namespace vs

@@ -1,5 +1,7 @@
 #include "technical/techcharts.h"
 
+#include "results/chartrules.h"
+
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "state/periods.h"
@@ -252,14 +254,7 @@ void drawTechGraphs(TechGraphStore& enlarged, ChartModel& own, GraphPageStore& p
 }
 
 void stepGraphType(TaggedValue& counter, ChartModel& chart) {
-    try {
-        const std::int16_t n = num::toInt16(counter.toNumber() + 1);
-        counter = TaggedValue::int16(n);
-        chart.setGraphType(n);
-    } catch (const Error&) {
-        counter = TaggedValue::int16(0);
-        chart.setGraphType(0);
-    }
+    counter = TaggedValue::int16(std::int16_t(nextGraphType(int(counter.toNumber()), {&chart})));
 }
 
 }  // namespace vs::tech

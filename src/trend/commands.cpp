@@ -1,5 +1,7 @@
 #include "trend/commands.h"
 
+#include "results/chartrules.h"
+
 #include "platform/errors.h"
 #include "trend/calculation.h"
 #include "trend/periodselection.h"
@@ -111,14 +113,9 @@ const ButtonSwitch& trendReset() {
 
 void stepGraphType(TaggedValue& graphTypeCount, const std::array<ChartModel*, kEstimates>& charts) {
     for (ChartModel* c : charts) VS_REQUIRE(c != nullptr, "a trend window chart is missing");
-    const int next = int(graphTypeCount.toNumber()) + 1;
+    const int next = nextGraphType(int(graphTypeCount.toNumber()),
+                                   std::vector<ChartModel*>(charts.begin(), charts.end()));
     graphTypeCount = TaggedValue::int16(std::int16_t(next));
-    try {
-        for (ChartModel* c : charts) c->setGraphType(next);
-    } catch (const ChartPropertyError&) {
-        graphTypeCount = TaggedValue::int16(0);
-        for (ChartModel* c : charts) c->setGraphType(0);
-    }
 }
 
 std::vector<int> printedEstimates(const std::array<bool, kEstimates>& framed) {

@@ -95,4 +95,19 @@ TEST(SetSoleLimits, WritesEachLimitOrTheAutomaticRange) {
     EXPECT_EQ(large.yAxisMin(), 2);
 }
 
+// One Graph Type cycle for every analysis: 1, 2, 3, then back to 0 on every
+// chart once the next type is refused.
+TEST(GraphTypeCycle, StepsEveryChartAndStartsAgainAtTheFirstRefused) {
+    ChartModel a, b;
+    int count = 0;
+    std::vector<int> seen;
+    for (int click = 0; click < 5; ++click) {
+        count = nextGraphType(count, {&a, &b});
+        seen.push_back(count);
+        EXPECT_EQ(a.graphType(), count);
+        EXPECT_EQ(b.graphType(), count);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1}));
+}
+
 }  // namespace
