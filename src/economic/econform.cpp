@@ -124,14 +124,13 @@ constexpr form::Place kCancelPlace{4560, 6405, 540, 420};
 constexpr form::Place kPanelPlace{4560, 120, 3900, 615};
 constexpr form::Place kChartPlace{4560, 840, 7320, 5430};
 
-// The list's items, its text kept as it was: emptying a list leaves its
-// text, and adding to an empty list picks nothing.
+// New items and an empty text, quietly: emptying a combo box empties its
+// typing field as well, and adding to an empty list picks nothing.
 void replaceItems(QComboBox* combo, const QStringList& items) {
-    const QString text = combo->currentText();
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItems(items);
-    combo->setEditText(text);
+    combo->setEditText(QString());
 }
 
 // Adds text where a sorted list puts it: before the first item above it
@@ -368,10 +367,9 @@ void EconForm::confirmPrice(const ConfirmedPrice& confirmed) {
     setBox(EconBox::CurPR, econ::acceptedText(econ::BoxChars::Price, confirmed.price));
     QComboBox* country = list(EconList::Country);
     replaceItems(country, econ::countryItems(confirmed.country1, confirmed.country2));
-    const QString text = country->currentText();
-    const QString after = econ::countryTextAfterConfirmation(text, confirmed.country1);
-    if (after != text)
-        country->setEditText(after);
+    // The emptied text becomes the first country, and its change handler
+    // rebuilds the panel caption.
+    country->setEditText(confirmed.country1);
 }
 
 void EconForm::clearCharts() {

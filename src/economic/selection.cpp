@@ -43,10 +43,6 @@ QStringList countryItems(const QString& country1, const QString& country2) {
     return {country1, country2};
 }
 
-QString countryTextAfterConfirmation(const QString& text, const QString& country1) {
-    return text.isEmpty() ? country1 : text;
-}
-
 QString loadCaption(const QString& country) {
     return country + QStringLiteral(" Economical Analysis");
 }

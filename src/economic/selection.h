@@ -26,11 +26,6 @@ constexpr const char* kDefaultIndicator = "Economical Growth";
 // The country list holds the pair, sorted as the list sorts (an empty name,
 // for a main list without a country, comes first).
 QStringList countryItems(const QString& country1, const QString& country2);
-// The price confirmation empties the list and adds the pair again; emptying
-// the list leaves the text, so a chosen country stays, and only an empty
-// text becomes the first country.
-QString countryTextAfterConfirmation(const QString& text, const QString& country1);
-
 // EconPanel: "<country> Economical Analysis" at load; afterwards every list
 // change and pick writes country, period and indicator joined by blanks with
 // " Analysis" behind, the texts as they stand.

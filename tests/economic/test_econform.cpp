@@ -86,8 +86,9 @@ TEST_F(EconWindow, LoadBuildsEveryControlInItsPlace) {
         EXPECT_EQ(boxWidget(b)->isReadOnly(), info.kind == econ::BoxKind::LockedText) << info.name;
         EXPECT_EQ(boxWidget(b)->isHidden(), b == EconBox::ValFore || b == EconBox::ValTrend)
             << info.name;
-        if (info.priceFormat)
+        if (info.priceFormat) {
             EXPECT_EQ(masked(info.name)->format(), econ::cases::kFourDigits) << info.name;
+        }
     }
 
     // Nothing lies outside the window or over another control; the three
@@ -587,9 +588,11 @@ TEST_F(EconWindow, BadInputEndsInAMessageADisabledButtonOrAResult) {
     EXPECT_EQ(graph(1)->model().graphTitle(), "Japan   Analysis (Est 1)");
 }
 
-// The confirmation's step: the pattern, the price, the pair again; a chosen
-// country stays and only an empty text becomes the first country.
+// The confirmation's step: the pattern, the price, the pair again. Emptying
+// the list empties its text, which becomes the first country, and the
+// caption is rebuilt from the three lists.
 TEST_F(EconWindow, ThePriceConfirmationSpreadsIntoTheWindow) {
+    EXPECT_EQ(panel(f), "Japan Economical Analysis") << "the load caption until confirmed";
     retype(combo("ComboCountry"), "USA");
     f->confirmPrice({"1.23456", "###,###,###.##", "Japan", "Germany", "JPY", "EUR"});
     EXPECT_EQ(masked("CurPR")->value(), "1.23456");
@@ -599,12 +602,13 @@ TEST_F(EconWindow, ThePriceConfirmationSpreadsIntoTheWindow) {
     ASSERT_EQ(country->count(), 2);
     EXPECT_EQ(country->itemText(0), "Germany");
     EXPECT_EQ(country->itemText(1), "Japan");
-    EXPECT_EQ(country->currentText(), "USA");
-    EXPECT_EQ(panel(f), "USA Monthly Economical Growth Analysis");
-    erase(country);
-    f->confirmPrice({"1.23", "###,###,###.##", "Japan", "Germany", "JPY", "EUR"});
     EXPECT_EQ(country->currentText(), "Japan");
     EXPECT_EQ(panel(f), "Japan Monthly Economical Growth Analysis");
+    retype(combo("ComboPeriode"), "Daily");
+    erase(country);
+    f->confirmPrice({"1.23", "###,###,###.##", "Germany", "Japan", "EUR", "JPY"});
+    EXPECT_EQ(country->currentText(), "Germany");
+    EXPECT_EQ(panel(f), "Germany Daily Economical Growth Analysis");
     EXPECT_EQ(country->count(), 2);
 }
 

@@ -35,13 +35,6 @@ TEST(EconLists, TheCountryListHoldsThePairSorted) {
     EXPECT_EQ(countryItems("Japan", ""), QStringList({"", "Japan"}));
 }
 
-TEST(EconLists, ConfirmationKeepsAChosenCountryAndFillsAnEmptyText) {
-    EXPECT_EQ(countryTextAfterConfirmation("Chile", "Japan"), "Chile");
-    EXPECT_EQ(countryTextAfterConfirmation("", "Japan"), "Japan");
-    // A typed country that is not in the pair stays as well.
-    EXPECT_EQ(countryTextAfterConfirmation("Peru", "Japan"), "Peru");
-}
-
 TEST(EconCaption, LoadAndChoicesComposeThePanel) {
     EXPECT_EQ(loadCaption("Japan"), "Japan Economical Analysis");
     EXPECT_EQ(loadCaption(""), " Economical Analysis");

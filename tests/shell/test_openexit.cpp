@@ -82,18 +82,10 @@ TEST_F(Opening, AFileSavedAfterTheConfirmationOpensAndSavesToTheSameBytes) {
     action("Filemnu(2)")->trigger();
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Overwrite existing file?", "Saving " + path + " Completed"}));
+    EXPECT_EQ(contents(path).toStdString(), first.toStdString());
     const QByteArray second = contents(path);
-    // The economic panel is rebuilt from its three lists as the file sets
-    // them; a window made by the confirmation showed its load caption.
-    const QList<QByteArray> a = first.split('\n');
-    const QList<QByteArray> b = second.split('\n');
-    ASSERT_EQ(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i)
-        if (i + 1 != 172)
-            EXPECT_EQ(b[i].toStdString(), a[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(b[171].toStdString(), "\"USA Monthly Economical Growth Analysis\"\r");
 
-    // From then on a save after the open's confirmation reads back whole.
+    // And again, after an open over an open analysis.
     dialogs.forget();
     open(path, 2);
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
