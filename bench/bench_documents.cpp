@@ -3,6 +3,7 @@
 #include "documents/documentreader.h"
 #include "documents/documentsave.h"
 #include "documents/documentwriter.h"
+#include "full_document.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,50 +16,6 @@ using namespace vs;
 using namespace vs::doc;
 
 namespace {
-
-// Every store set as after a full analysis: typed texts, computed doubles.
-AnalysisDocument fullDocument() {
-    AnalysisDocument d;
-    d.main = {QStringLiteral("1.2345"),
-              QStringLiteral("###,###,###.####"),
-              10000,
-              QStringLiteral("JPY"),
-              QStringLiteral("USD"),
-              QStringLiteral("Japan"),
-              QStringLiteral("United States"),
-              5,
-              12};
-    for (FundSide side : kFundSideOrder)
-        for (FundKind kind : kFundKindOrder) {
-            MarkRow& flags = d.marks.flags(side, kind);
-            for (int k = 0; k < flags.size(); ++k) flags.store(k, std::int16_t(k % 2));
-            for (FundItem& item : d.fund.bank(side, kind)) {
-                item.PctText = TaggedValue::text(QStringLiteral("75"));
-                item.PctValid = TaggedValue::real(75);
-                item.Weight = TaggedValue::int16(200);
-                item.Points = 15000;
-            }
-        }
-    for (int k = 0; k < kPeriodCount; ++k) {
-        TechPeriod& p = d.tech.TechPeriods[std::size_t(k)];
-        for (TaggedValue* v : {&p.CurPrize, &p.CurRsi, &p.LastPrize, &p.LastRsi, &p.LastTopRsi,
-                               &p.LastTopPrize, &p.LastBtmRsi, &p.LastBtmPrize})
-            *v = TaggedValue::text(QStringLiteral("1.2345"));
-        p.Target = TaggedValue::real(1.28461234);
-        p.DownDistance = TaggedValue::real(0.0125);
-        d.tech.TechEstimates[std::size_t(k)].LinestValue = TaggedValue::real(1.3333333333);
-        for (int i = 1; i <= kPastPrices; ++i)
-            d.trend.PeriodPrices[std::size_t(k)].last(i) =
-                TaggedValue::text(QStringLiteral("1.23"));
-        d.trend.TrendEstimates[std::size_t(k)].Trend = 1.30012345;
-        d.summary.target[std::size_t(k)] = QStringLiteral("1.2500");
-        d.summary.direction[std::size_t(k)] = QStringLiteral("Buy to 1.2500");
-    }
-    d.summary.lblfund = QStringLiteral("Japan is stronger than United States by 300 points");
-    d.Picture1Path = TaggedValue::text(QStringLiteral("/home/user/pictures/japan.bmp"));
-    d.Picture2Path = TaggedValue::text(QStringLiteral("/home/user/pictures/usa.bmp"));
-    return d;
-}
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -1,0 +1,121 @@
+// A whole File > Open through the main window: the check, the reset, the
+// restore into every window, the digits prompts, the price confirmation and
+// the pictures. Every prompt is answered the moment it is up, so what is
+// timed is the program's own work.
+#include "documents/documentwriter.h"
+#include "full_document.h"
+#include "platform/dialogs.h"
+#include "platform/windows.h"
+#include "shell/kambrel.h"
+#include "shell/startup.h"
+#include "state/decval.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+using namespace vs;
+
+namespace {
+
+// Picks the file, gives two digits, acknowledges every message.
+class Answers : public DialogService {
+public:
+    QString path;
+    int messages = 0;
+    Answer message(const MessageRequest&) override {
+        ++messages;
+        return Answer::Ok;
+    }
+    QString input(const InputRequest&) override { return QStringLiteral("2"); }
+    std::optional<QString> file(const FileRequest&) override { return path; }
+};
+
+// Presses the confirmation's Yes as soon as it shows.
+class ConfirmAtOnce : public QObject {
+public:
+    int confirmations = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && w->objectName() == u"FormAsk") {
+            ++confirmations;
+            QTimer::singleShot(
+                0, w, [w] { w->findChild<QPushButton*>(QStringLiteral("Yesans"))->click(); });
+        }
+        return false;
+    }
+};
+
+QStringList countries() {
+    QStringList l;
+    for (int i = 0; i < 200; ++i) l << QStringLiteral("Country %1").arg(i);
+    l[4] = QStringLiteral("Japan");
+    l[11] = QStringLiteral("United States");
+    return l;
+}
+
+void BM_OpenAnalysis(benchmark::State& state) {
+    QTemporaryDir dir;
+    doc::AnalysisDocument d = doc::fullDocument();
+    for (const char* flag : {"japan.png", "usa.png"}) {
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        picture.save(dir.filePath(QLatin1String(flag)));
+    }
+    d.Picture1Path = TaggedValue::text(dir.filePath(QStringLiteral("japan.png")));
+    d.Picture2Path = TaggedValue::text(dir.filePath(QStringLiteral("usa.png")));
+    const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
+    {
+        QFile f(path);
+        const QByteArray bytes = doc::writeDocument(d);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("could not write the analysis");
+            return;
+        }
+    }
+
+    Answers answers;
+    answers.path = path;
+    DialogService::install(&answers);
+    ConfirmAtOnce confirm;
+    qApp->installEventFilter(&confirm);
+    connectWindows();
+    DECVAL.AppPath = dir.path();
+    Kambrel& k = window<Kambrel>();
+    k.fillCountryLists(countries());
+    k.show();
+    auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"));
+
+    for (auto _ : state) open->trigger();
+
+    // Each open ends with its success message; a failure gives one too,
+    // but then the analysis buttons stay off.
+    if (confirm.confirmations != state.iterations() || answers.messages != state.iterations() ||
+        k.fileName() != path)
+        state.SkipWithError("an open did not complete");
+    qApp->removeEventFilter(&confirm);
+    WindowRegistry::destroyAll();
+    disconnectWindows();
+    DialogService::install(nullptr);
+}
+BENCHMARK(BM_OpenAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Valsorin"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
