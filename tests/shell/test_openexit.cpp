@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "documents/documentreader.h"
+#include "documents/documentwriter.h"
 #include "fundamental/fundform.h"
 #include "shell/startup.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -42,6 +44,19 @@ struct Opening : KambrelFixture {
         action("Filemnu(2)")->trigger();
         dialogs.forget();
         return path;
+    }
+    // A copy of the saved analysis with edit applied, as name.
+    QString editedCopy(const QString& saved, const QString& name,
+                       const std::function<void(doc::AnalysisDocument&)>& edit) {
+        doc::DocumentRead read = doc::readDocument(contents(saved));
+        EXPECT_TRUE(read.ok());
+        if (!read.ok())
+            return {};
+        edit(*read.document);
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc::writeDocument(*read.document));
+        return f.fileName();
     }
     // Opens path, answering each digits prompt with "2" and the price
     // confirmation with Yes on the file's reference prices.
@@ -181,6 +196,166 @@ TEST_F(Opening, PicturesThatCannotBeShownLeaveTheirBoxesEmpty) {
     EXPECT_EQ(k->rivalPicturePath(), "C:\\Pictures\\japan.bmp");
     for (const char* image : {"Image1", "Image2"})
         EXPECT_TRUE(control<QLabel>(k, image)->pixmap().isNull()) << image;
+}
+
+// The selections come back first, each running its list's behaviour, and
+// only then the declarations: a selected risk item keeps the file's signed
+// points, a selected Good item gets its points from percentage and weight.
+TEST_F(Opening, SelectionsAreRestoredBeforeTheirDeclarations) {
+    const QString saved = savedAnalysis();
+    const QString path = editedCopy(saved, "marks.VSR", [](doc::AnalysisDocument& d) {
+        doc::FundMarks& m = d.marks;
+        m.flags(FundSide::First, FundKind::Good).store(3, 1);
+        FundItem& good = d.fund.bank(FundSide::First, FundKind::Good)[3];
+        good.PctText = TaggedValue::text("50");
+        good.Weight = TaggedValue::int16(200);
+        good.Points = 777;
+        m.flags(FundSide::First, FundKind::Good).store(1, 0);
+        d.fund.bank(FundSide::First, FundKind::Good)[1].Points = 555;
+        m.flags(FundSide::First, FundKind::Risk).store(0, 1);
+        d.fund.bank(FundSide::First, FundKind::Risk)[0].Points = -400;
+        m.codes(FundSide::First).store(0, doc::kCodeGood);
+        // Declared but not selected: its button shows the code, disabled.
+        m.flags(FundSide::Rival, FundKind::Risk).store(3, 0);
+        m.codes(FundSide::Rival).store(3, doc::kCodeBad);
+        // Codes the program never writes leave the reset's "G/B".
+        m.codes(FundSide::First).tagged(5) = TaggedValue::int16(3);
+        m.codes(FundSide::First).tagged(6) = TaggedValue::real(1.5);
+        // The fifteenth codes lie on the other country's line.
+        m.codes(FundSide::First).last() = doc::kCodeGood;
+        m.codes(FundSide::Rival).last() = doc::kCodeBad;
+    });
+    const QList<QByteArray> lines = contents(path).split('\n');
+    EXPECT_TRUE(lines[32].endsWith(",2\r")) << lines[32].toStdString();
+    EXPECT_TRUE(lines[78].endsWith(",1\r")) << lines[78].toStdString();
+
+    open(path, 2);
+    ASSERT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+    Fundform& f = window<Fundform>();
+    EXPECT_TRUE(f.isSelected(FundSide::First, FundKind::Good, 3));
+    EXPECT_EQ(DECVAL.Fund.bank(FundSide::First, FundKind::Good)[3].Points, 10000);
+    EXPECT_FALSE(f.isSelected(FundSide::First, FundKind::Good, 1));
+    EXPECT_EQ(DECVAL.Fund.bank(FundSide::First, FundKind::Good)[1].Points, 0);
+    EXPECT_EQ(DECVAL.Fund.bank(FundSide::First, FundKind::Risk)[0].Points, -400);
+    const struct {
+        const char* button;
+        const char* caption;
+        bool enabled;
+    } buttons[] = {
+        {"Riskmove1a", "Good", true}, {"riskmove4b", "Bad", false},   {"riskmove6a", "G/B", false},
+        {"riskmove7a", "G/B", false}, {"Riskmove15a", "Good", false}, {"riskmove15b", "Bad", false},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* button = control<QPushButton>(&f, b.button);
+        EXPECT_EQ(button->text(), b.caption) << b.button;
+        EXPECT_EQ(button->isEnabled(), b.enabled) << b.button;
+    }
+}
+
+// A file of a whole analysis, opened and saved again, keeps every store of
+// lines 3 to 169 in its kind: typed texts stay quoted texts, numbers bare.
+TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
+    const QString saved = savedAnalysis();
+    const QString path = editedCopy(saved, "whole.VSR", [](doc::AnalysisDocument& d) {
+        for (FundSide side : kFundSideOrder)
+            for (FundKind kind : kFundKindOrder)
+                for (FundItem& item : d.fund.bank(side, kind)) {
+                    item.PctText = TaggedValue::text("75");
+                    item.PctValid = TaggedValue::real(62.5);
+                    item.Weight = TaggedValue::int16(-150);
+                    item.Points = 0;  // nothing selected
+                }
+        for (int k = 0; k < kPeriodCount; ++k) {
+            TechPeriod& p = d.tech.period(k);
+            p.CurPrize = TaggedValue::text(QString("1.2%1").arg(k));
+            p.LastRsi = TaggedValue::text("40");
+            p.Target = TaggedValue::real(1.25 + k / 100.0);
+            p.DownDistance = TaggedValue::real(0.0125);
+            d.tech.estimate(k).Forecast = TaggedValue::real(1.5);
+            d.tech.estimate(k).LinestValue = TaggedValue::real(1.3333);
+            d.tech.target(k).DownTarget = TaggedValue::real(1.2001);
+            d.tech.lastInput(k).Target = TaggedValue::real(1.26);
+            for (int i = 1; i <= kPastPrices; ++i)
+                d.trend.prices(k).last(i) = TaggedValue::text(QString("1.%1").arg(i));
+            d.trend.estimates(k).Trend = 1.30012345;
+            d.trend.lastPrices(k).Now = 1.2999;
+        }
+        d.tech.WorkUpDistance = TaggedValue::text("typed");
+        // The down bounds in hand are the selected period's: a period choice
+        // sets them, and the file was saved with period 0 selected.
+        d.tech.WorkDownHigh = d.tech.target(0).DownHigh;
+        d.tech.WorkDownTarget = d.tech.target(0).DownTarget;
+        d.spares.SpareWindowValues[1] = TaggedValue::text("spare");
+        d.spares.SpareWindowExtras[2] = TaggedValue::real(2.5);
+    });
+    const QList<QByteArray> before = contents(path).split('\n');
+
+    open(path, 2);
+    ASSERT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    const QList<QByteArray> after = contents(path).split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (int line = 3; line <= 169; ++line)
+        EXPECT_EQ(after[line - 1].toStdString(), before[line - 1].toStdString()) << "line " << line;
+}
+
+// The confirmation shows the file's reference prices; No still ends with
+// the success message, the price box empty and the analysis buttons off.
+TEST_F(Opening, NoAtTheConfirmationStillOpens) {
+    const QString path = savedAnalysis();
+    const QString saved = contents(path);
+    QStringList shown;
+    dialogs.forget();
+    dialogs.choose(path).type("2").type("2").answer(Answer::Ok);
+    whenShown("FormAsk", [&](QWidget* w) {
+        for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
+            shown << control<MaskedEdit>(w, box)->value();
+        control<QPushButton>(w, "Noans")->click();
+    });
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(shown, (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+    EXPECT_EQ(prize()->value(), "");
+    for (const char* b : {"fundamental", "tech", "trend", "econ"}) EXPECT_FALSE(enabled(b)) << b;
+    for (const char* a : {"Filemnu(2)", "Filemnu(3)", "SaveHistory"})
+        EXPECT_TRUE(action(a)->isEnabled()) << a;
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(combo(2)->currentText(), "Japan");
+    EXPECT_EQ(contents(path), saved) << "opening writes nothing";
+}
+
+// Right after start-up the first list's setting only enables the rival
+// list, so the digits are asked once.
+TEST_F(Opening, AFileOpenedAtStartUpAsksForTheDigitsOnce) {
+    const QString path = savedAnalysis();
+    dialogs.answer(Answer::Ok);
+    k->newanalysis();
+    dialogs.forget();
+    open(path, 1);
+    const QStringList asked = dialogs.texts();
+    ASSERT_EQ(asked.size(), 3) << asked.join('|').toStdString();
+    EXPECT_EQ(dialogs.asked()[1].title, " Number of Digit");
+    EXPECT_EQ(asked[2], "Loading " + path + " success");
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(combo(2)->currentText(), "Japan");
+    EXPECT_TRUE(enabled("fundamental"));
+    EXPECT_EQ(prize()->value(), "122.45");
+}
+
+// A cancelled digits prompt puts the list back as a user's cancel does;
+// the open goes on and ends with a message, never a crash.
+TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
+    const QString path = savedAnalysis();
+    dialogs.forget();
+    dialogs.choose(path).type("").type("2").answer(Answer::Ok);
+    whenShown("FormAsk", [](QWidget* f) { control<QPushButton>(f, "Yesans")->click(); });
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+    EXPECT_NE(combo(1)->currentText(), combo(2)->currentText());
+    EXPECT_EQ(k->fileName(), path);
 }
 
 // --- Exit ---

@@ -331,6 +331,72 @@ TEST_F(Saving, NewAnsweredNoClearsWithoutSaving) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// New with every answer to its questions. The save-first Yes writes the
+// default name, asking before it replaces a file there; only a save that
+// happened lets the new analysis begin.
+TEST_F(Saving, NewWithEveryAnswer) {
+    const QString confirm = "New file, Confirm ?";
+    const QString saveFirst = "File not save, Do you want to save last Analysis ?";
+    const QString overwrite = "Overwrite existing file?";
+    const struct Case {
+        const char* name;
+        bool oldFile;
+        std::vector<Answer> answers;
+        int asked;  // how many of the questions below come up
+        bool cleared;
+        bool saved;
+    } cases[] = {
+        {"confirmation No", false, {Answer::No}, 1, false, false},
+        {"save-first Cancel", false, {Answer::Yes, Answer::Cancel}, 2, false, false},
+        {"save-first Yes",
+         false,
+         {Answer::Yes, Answer::Yes, Answer::Ok, Answer::Ok},
+         4,
+         true,
+         true},
+        {"overwrite No", true, {Answer::Yes, Answer::Yes, Answer::No}, 3, false, false},
+        {"overwrite Yes",
+         true,
+         {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Ok, Answer::Ok},
+         5,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.answer(Answer::Ok);
+        k->newanalysis();
+        pairWithPrice();
+        confirmPrice();
+        const QString path = defaultPath();
+        QFile::remove(path);
+        if (c.oldFile) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        dialogs.forget();
+        for (Answer a : c.answers) dialogs.answer(a);
+        action("Filemnu(0)")->trigger();
+
+        QStringList expected{confirm, saveFirst};
+        if (c.oldFile)
+            expected << overwrite;
+        expected << "Saving " + path + " Completed"
+                 << "New Analysis";
+        EXPECT_EQ(dialogs.texts(), expected.mid(0, c.asked));
+        EXPECT_EQ(combo(1)->currentIndex() == 0, c.cleared);
+        EXPECT_EQ(prize()->value() == "122.45", !c.cleared);
+        // The save-first Yes names the default file before it asks.
+        EXPECT_EQ(k->fileName(), !c.cleared && c.asked >= 3 ? path : QString());
+        const QByteArray bytes = contents(path);
+        if (c.saved)
+            EXPECT_EQ(bytes.count('\n'), 183);
+        else
+            EXPECT_EQ(bytes, c.oldFile ? QByteArray("old") : QByteArray());
+    }
+}
+
 TEST_F(Saving, DeleteRemovesTheChosenFileSilently) {
     const QString path = dir.filePath("a.VSR");
     QFile f(path);
