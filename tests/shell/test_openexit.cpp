@@ -292,6 +292,7 @@ TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
 
     open(path, 2);
     ASSERT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+    grabToPng(k, "kambrel-opened");
     dialogs.forget();
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
     action("Filemnu(2)")->trigger();
@@ -358,6 +359,21 @@ TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
     EXPECT_EQ(k->fileName(), path);
 }
 
+// Cancelling the Open dialog, or an empty path, changes nothing.
+TEST_F(Opening, ACancelledOpenChangesNothing) {
+    const QString path = savedAnalysis();
+    const doc::AnalysisDocument before = k->captureDocument();
+    const QString title = k->windowTitle();
+    dialogs.cancelFile();
+    action("Filemnu(1)")->trigger();
+    dialogs.choose("");
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(k->windowTitle(), title);
+    EXPECT_TRUE(k->captureDocument() == before);
+}
+
 // --- Exit ---
 
 TEST_F(Opening, ExitAsksWhileThereIsAnAnalysisToSaveEvenWithTheBoxEmpty) {
@@ -402,6 +418,19 @@ TEST_F(Opening, ExitYesOverAnExistingDefaultFileAsksAndNoStays) {
     EXPECT_EQ(dialogs.asked()[1].buttons, Buttons::YesNo);
     EXPECT_EQ(contents(path), "old");
     EXPECT_FALSE(endRequested());
+}
+
+TEST_F(Opening, ExitYesOverAnExistingFileAndYesReplacesItAndEnds) {
+    const QString path = savedAnalysis();
+    prize()->setValue("130");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
+    button("Exitbtn")->click();
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"File not save, Do you want to save " + path + " ?",
+                           "Overwrite existing file?", "Saving " + path + " Completed"}));
+    EXPECT_TRUE(contents(path).startsWith("\"130\","));
+    EXPECT_TRUE(endRequested());
 }
 
 TEST_F(Opening, ExitAfterAFailedSaveStays) {
