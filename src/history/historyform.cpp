@@ -231,6 +231,9 @@ void HistoryForm::buildControls() {
     m_data1->setFont(designFont(8.25, true));
     placeTwips(m_data1, 0, kHeight - 345, kWidth, 345);
     m_data1->setButtons(m_cUpdate, nullptr, m_cDelete);
+    // As the window is designed: Update starts enabled beside the navigation
+    // and Delete; the first edit or Update sets the pattern's states.
+    m_cUpdate->setEnabled(true);
     DataControl::Hooks hooks;
     hooks.caption = [this] { return recordCaption(); };
     m_data1->setHooks(std::move(hooks));

@@ -618,6 +618,10 @@ void DataControl::commit() {
         return;
     const bool adding = m_adding;
     const bool writes = adding || hasPendingChanges();
+    // Nothing being added or edited: the store has nothing to write, and
+    // nothing changes, the buttons included.
+    if (!writes && m_state == State::Browsing)
+        return;
     bool declined = false;
     try {
         declined = !validate(Action::Update);

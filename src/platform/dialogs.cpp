@@ -16,6 +16,52 @@ DialogService* g_installed = nullptr;
 QString titled(const QString& title) {
     return title.isEmpty() ? QString::fromLatin1(DialogService::kProgramTitle) : title;
 }
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer firstAnswer(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::RetryCancel:
+            return Answer::Retry;
+        case Buttons::Ok:
+        case Buttons::OkCancel:
+            break;
+    }
+    return Answer::Ok;
+}
+
+QMessageBox::StandardButton standardButton(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return QMessageBox::Ok;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Retry:
+            return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
 }  // namespace
 
 DialogService& DialogService::instance() {
@@ -31,8 +77,9 @@ DialogService* DialogService::installed() {
     return g_installed;
 }
 
-Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) {
-    return DialogService::instance().message({text, titled(title), icon, buttons});
+Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title,
+               std::optional<Answer> defaultAnswer) {
+    return DialogService::instance().message({text, titled(title), icon, buttons, defaultAnswer});
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
@@ -77,23 +124,8 @@ Answer QtDialogService::message(const MessageRequest& r) {
             box.setIcon(QMessageBox::Critical);
             break;
     }
-    switch (r.buttons) {
-        case Buttons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case Buttons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case Buttons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case Buttons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        case Buttons::RetryCancel:
-            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-            break;
-    }
+    box.setStandardButtons(standardButtons(r.buttons));
+    box.setDefaultButton(standardButton(r.defaultAnswer.value_or(firstAnswer(r.buttons))));
     switch (box.exec()) {
         case QMessageBox::Ok:
             return Answer::Ok;

@@ -18,6 +18,8 @@ struct MessageRequest {
     QString title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
+    // The button Enter presses; none: the first of the set.
+    std::optional<Answer> defaultAnswer;
 };
 
 struct InputRequest {
@@ -61,7 +63,8 @@ public:
 
 // A message box; an empty title becomes the program's title.
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
-               const QString& title = QString());
+               const QString& title = QString(),
+               std::optional<Answer> defaultAnswer = std::nullopt);
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 std::optional<QString> fileDialog(const FileRequest& request);

@@ -694,7 +694,7 @@ bool Kambrel::resetKeepsCurrentValues() const {
 
 void Kambrel::rstClick() {
     const Answer a = message(QStringLiteral("Are you sure you want to reset last Analysis ?"),
-                             Icon::Critical, Buttons::YesNo, QStringLiteral("Reset"));
+                             Icon::Critical, Buttons::YesNo, QStringLiteral("Reset"), Answer::No);
     if (a == Answer::Yes) {
         runReset(ResetKind::Button);
         message(QStringLiteral("Reset Done"), Icon::Information, Buttons::Ok);
@@ -972,8 +972,12 @@ doc::AnalysisDocument Kambrel::captureDocument() const {
     doc::captureSummary(d, summaryStore().content());
     d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
     d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
-    d.Picture1Path = TaggedValue::text(m_sides[0].picturePath);
-    d.Picture2Path = TaggedValue::text(m_sides[1].picturePath);
+    // No picture chosen is an empty item, as the path was never set.
+    const auto path = [](const QString& p) {
+        return p.isEmpty() ? TaggedValue() : TaggedValue::text(p);
+    };
+    d.Picture1Path = path(m_sides[0].picturePath);
+    d.Picture2Path = path(m_sides[1].picturePath);
     return d;
 }
 
@@ -1001,8 +1005,8 @@ bool Kambrel::overwriteCheck() {
     if (!QFileInfo::exists(m_fileName))
         return true;
     MousePointer::setNormal();
-    const Answer a =
-        message(QStringLiteral("Overwrite existing file?"), Icon::Question, Buttons::YesNo);
+    const Answer a = message(QStringLiteral("Overwrite existing file?"), Icon::Question,
+                             Buttons::YesNo, QString(), Answer::No);
     if (a != Answer::Yes) {
         MousePointer::setNormal();
         return false;

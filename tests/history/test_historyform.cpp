@@ -47,7 +47,8 @@ constexpr qint64 kBigKey = 1099511627776LL;  // 2^40: past every 32-bit key
 // A record as a filing composes it.
 HistoryRecord filedRecord(const QString& country1 = "USA", const QString& country2 = "Japan") {
     history::FilingSources s;
-    s.main = {country1, country2, "USD", "JPY", "122.456", "###,###,###.##", "/data/USDJPY.VSR"};
+    s.main = {country1,         country2,           "USD", "JPY", "122.456",
+              "###,###,###.##", "/data/USDJPY.VSR", {}};
     s.lastOpen = TaggedValue::text("122.1");
     s.lastClose = TaggedValue::text("122.2");
     s.curOpen = TaggedValue::text("122.3");
@@ -151,6 +152,11 @@ struct HistoryWindow : ::testing::Test {
         return data1()->isEnabled() && !ctl<QPushButton>("cUpdate")->isEnabled() &&
                ctl<QPushButton>("cDelete")->isEnabled();
     }
+    // As loaded: navigation, Delete and Update all enabled.
+    bool loaded() {
+        return data1()->isEnabled() && ctl<QPushButton>("cUpdate")->isEnabled() &&
+               ctl<QPushButton>("cDelete")->isEnabled();
+    }
     bool editing() {
         return !data1()->isEnabled() && ctl<QPushButton>("cUpdate")->isEnabled() &&
                !ctl<QPushButton>("cDelete")->isEnabled();
@@ -213,10 +219,13 @@ TEST_F(HistoryWindow, AnEmptyTableShowsBlankBoxesAndNoPair) {
     EXPECT_EQ(h->windowTitle(), "History Database");
     EXPECT_EQ(caption(), " vs ");
     for (const history::FieldInfo& f : history::fields()) EXPECT_EQ(text(f.field), "") << f.name;
-    EXPECT_TRUE(browsing());
-    ctl<QPushButton>("cDelete")->click();  // nothing to delete: nothing happens
+    EXPECT_TRUE(loaded());
+    // Nothing to delete or store: nothing happens, the buttons included.
+    ctl<QPushButton>("cDelete")->click();
+    ctl<QPushButton>("cUpdate")->click();
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(caption(), " vs ");
+    EXPECT_TRUE(loaded());
 }
 
 TEST_F(HistoryWindow, RecordsStandInTheOrderOfTheirKeys) {
@@ -225,6 +234,10 @@ TEST_F(HistoryWindow, RecordsStandInTheOrderOfTheirKeys) {
     insert("First", "A", 5);
     insert("Second", "B", 70000);  // past a 16-bit key
     start();
+    EXPECT_TRUE(loaded());
+    ctl<QPushButton>("cUpdate")->click();  // nothing added or edited
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(text(Field::Cur1data), "First");
     EXPECT_EQ(caption(), "First vs A");
     EXPECT_EQ(ctl<QLabel>("lblCur1")->text(), "First");
@@ -720,7 +733,7 @@ TEST_F(HistoryWindow, BareLineEndsAreShownAsLinesAndKeptAsStored) {
     start();
     EXPECT_EQ(ctl<QPlainTextEdit>("Memotechfield")->toPlainText(), "one\ntwo\nthree");
     EXPECT_EQ(ctl<QPlainTextEdit>("memotrendfield")->toPlainText(), "one\ntwo\nthree");
-    EXPECT_TRUE(browsing());
+    EXPECT_TRUE(loaded()) << "showing the memos edits nothing";
     EXPECT_FALSE(h->hasPendingRecord());
     typeKeys(note(), "n");
     update(Answer::Yes);

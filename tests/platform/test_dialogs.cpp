@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,32 @@ TEST_P(RealDialogs, AnInputBoxShowsItsPromptAsPlainText) {
     });
     EXPECT_EQ(service.input({prompt, "Rates", "1.5"}), "<i>2</i>");
     EXPECT_TRUE(looked);
+}
+
+// Enter presses the first button unless the question names another.
+TEST(RealDialogs, EnterPressesTheDefaultButton) {
+    QtDialogService service;
+    const struct {
+        Buttons buttons;
+        std::optional<Answer> defaultAnswer;
+        Answer expected;
+    } cases[] = {
+        {Buttons::YesNo, std::nullopt, Answer::Yes},
+        {Buttons::YesNo, Answer::No, Answer::No},
+        {Buttons::YesNoCancel, std::nullopt, Answer::Yes},
+        {Buttons::YesNoCancel, Answer::Cancel, Answer::Cancel},
+        {Buttons::OkCancel, std::nullopt, Answer::Ok},
+        {Buttons::RetryCancel, std::nullopt, Answer::Retry},
+    };
+    for (const auto& c : cases) {
+        test::soon([] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(qobject_cast<QMessageBox*>(box)) << "no message box";
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        MessageRequest r{"Sure?", "Valsorin", Icon::Question, c.buttons, c.defaultAnswer};
+        EXPECT_EQ(service.message(r), c.expected) << int(c.buttons);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Markup, RealDialogs,

@@ -74,7 +74,7 @@ TEST_F(Opening, AFileSavedAfterTheConfirmationOpensAndSavesToTheSameBytes) {
     const QString path = savedAnalysis();
     const QByteArray first = contents(path);
     ASSERT_EQ(first.count('\n'), 183);
-    ASSERT_TRUE(first.contains("\r\n0,0\r\n")) << "both periods 0 after the confirmation";
+    ASSERT_TRUE(first.contains("\r\n0,0\r\n,\r\n")) << "both periods 0, no pictures";
 
     open(path, 2);
     const QStringList asked = dialogs.texts();

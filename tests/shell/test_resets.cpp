@@ -74,6 +74,7 @@ TEST_F(Resets, ResetButtonNoChangesNothingButItsMessage) {
     EXPECT_EQ(dialogs.asked()[0].title, "Reset");
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Critical);
     EXPECT_EQ(dialogs.asked()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs.asked()[0].defaultAnswer, Answer::No) << "Enter declines";
     EXPECT_EQ(dialogs.asked()[1].text, "Reset Not Confirm");
     EXPECT_TRUE(DECVAL == before);
     EXPECT_EQ(combo(1)->currentText(), "USA");
@@ -239,6 +240,7 @@ TEST_F(Saving, SavingOverAFileAsksFirst) {
     dialogs.answer(Answer::No);
     action("Filemnu(2)")->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{"Overwrite existing file?"});
+    EXPECT_EQ(dialogs.asked()[0].defaultAnswer, Answer::No) << "Enter keeps the file";
     EXPECT_EQ(contents(path), "old");
     dialogs.forget();
     dialogs.answer(Answer::Yes).answer(Answer::Ok);

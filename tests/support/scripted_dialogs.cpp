@@ -49,7 +49,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(const QString& what) 
 }
 
 Answer ScriptedDialogs::message(const MessageRequest& r) {
-    m_asked.push_back({Kind::Message, r.text, r.title, r.icon, r.buttons, {}, {}});
+    m_asked.push_back({Kind::Message, r.text, r.title, r.icon, r.buttons, {}, {}, r.defaultAnswer});
     auto s = next(r.text);
     if (s && std::holds_alternative<Answer>(*s))
         return std::get<Answer>(*s);
@@ -60,7 +60,7 @@ Answer ScriptedDialogs::message(const MessageRequest& r) {
 
 QString ScriptedDialogs::input(const InputRequest& r) {
     m_asked.push_back(
-        {Kind::Input, r.prompt, r.title, Icon::None, Buttons::OkCancel, r.defaultText, {}});
+        {Kind::Input, r.prompt, r.title, Icon::None, Buttons::OkCancel, r.defaultText, {}, {}});
     auto s = next(r.prompt);
     if (s && std::holds_alternative<QString>(*s))
         return std::get<QString>(*s);
@@ -72,7 +72,8 @@ QString ScriptedDialogs::input(const InputRequest& r) {
 }
 
 std::optional<QString> ScriptedDialogs::file(const FileRequest& r) {
-    m_asked.push_back({Kind::File, r.title, r.title, Icon::None, Buttons::OkCancel, r.fileName, r});
+    m_asked.push_back(
+        {Kind::File, r.title, r.title, Icon::None, Buttons::OkCancel, r.fileName, r, {}});
     auto s = next(r.title);
     if (s && std::holds_alternative<QString>(*s))
         return std::get<QString>(*s);

@@ -28,6 +28,7 @@ public:
         Buttons buttons = Buttons::Ok;
         QString defaultText;  // input default, file name box
         FileRequest file;
+        std::optional<Answer> defaultAnswer;  // a message's Enter button, if set
     };
 
     ScriptedDialogs();
