@@ -6,6 +6,7 @@
 #include "platform/boundrecords.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "qt_bench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -281,14 +282,10 @@ BENCHMARK_CAPTURE(BM_HistoryCommit, add, true)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     Answers answers;
     vs::DialogService::install(&answers);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     g_history.reset();
     vs::DialogService::install(nullptr);
     return 0;

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "shell/country.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"
@@ -151,9 +152,7 @@ BENCHMARK(BM_CountryCommitOneEdit)->Unit(benchmark::kMillisecond)->Iterations(50
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
     QTemporaryDir data;
     vs::Paths::setDataDir(data.path());
@@ -161,9 +160,7 @@ int main(int argc, char** argv) {
     vs::DialogService::install(&answers);
     vs::DECVAL.AppPath = data.path();
     table();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     vs::DialogService::install(nullptr);
     return 0;
 }

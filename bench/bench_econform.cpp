@@ -3,6 +3,7 @@
 // mode, one transfer to the Summary, and nine transfers filling a fresh
 // graph page with the tenth refused.
 #include "economic/econform.h"
+#include "qt_bench.h"
 
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
@@ -162,9 +163,7 @@ BENCHMARK(FillAPageAndRefuseTheTenth)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     vs::DialogService::install(&g_dialogs);
     vs::StatusLine::connect([](const QString&) {});
     vs::DECVAL.ExcelPath = vs::TaggedValue::text(QStringLiteral(VALSORIN_SHEET_PROGRAM));
@@ -177,9 +176,7 @@ int main(int argc, char** argv) {
     vs::window<vs::Summary>();
     vs::window<vs::Graphpage>();
     econ().show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     vs::WindowRegistry::destroyAll();
     vs::DialogService::install(nullptr);
     return 0;

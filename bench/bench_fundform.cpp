@@ -4,6 +4,7 @@
 // file's restore and the reset do.
 #include "fundamental/fundform.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
 #include "state/statusline.h"
@@ -83,13 +84,9 @@ BENCHMARK(BM_Deselect80EntriesByCode)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     StatusLine::connect([](const QString& text) { g_status = text; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     WindowRegistry::destroyAll();
     return 0;
 }

@@ -3,6 +3,7 @@
 // the page after each chart), offscreen.
 #include "platform/chartmodel.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "results/graphpage.h"
 #include "state/graphpagestore.h"
 
@@ -128,11 +129,7 @@ BENCHMARK(BM_Redraw27ChartsAndPaintPages)->Unit(benchmark::kMillisecond)->MinTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
+    benchmarks.run();
     return 0;
 }

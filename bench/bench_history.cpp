@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
 
@@ -60,7 +61,8 @@ vs::history::FilingSources analysis(int seed) {
               "JPY",
               price(seed, 0, 0),
               "###,###,###.####",
-              QStringLiteral("/home/trader/analysis %1.VSR").arg(seed)};
+              QStringLiteral("/home/trader/analysis %1.VSR").arg(seed),
+              {}};
     s.lastOpen = vs::TaggedValue::text(price(seed, 1, 0));
     s.lastClose = vs::TaggedValue::text(price(seed, 2, 0));
     s.curOpen = vs::TaggedValue::text(price(seed, 3, 0));
@@ -312,13 +314,9 @@ BENCHMARK(BM_HistoryUpdateFiled)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     vs::DialogService::install(&g_answers);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     vs::WindowRegistry::destroyAll();
     g_full.reset();
     vs::DialogService::install(nullptr);

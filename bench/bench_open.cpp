@@ -6,6 +6,7 @@
 #include "full_document.h"
 #include "platform/dialogs.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "shell/kambrel.h"
 #include "shell/startup.h"
 #include "state/decval.h"
@@ -110,12 +111,8 @@ BENCHMARK(BM_OpenAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     return 0;
 }

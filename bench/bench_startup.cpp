@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "state/decval.h"
@@ -77,12 +78,8 @@ BENCHMARK(BM_StartupLaterRun)->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks.run();
     return 0;
 }

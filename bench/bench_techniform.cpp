@@ -7,6 +7,7 @@
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "results/graphpage.h"
 #include "results/summary.h"
 #include "results/techgraph.h"
@@ -196,10 +197,7 @@ VS_BENCH(TechpagebtnWithNineSlots);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
     vs::DialogService::install(&g_dialogs);
     vs::connectWindows();
     vs::DECVAL.ExcelPath = vs::TaggedValue::text(QStringLiteral(VALSORIN_SHEET_PROGRAM));
@@ -218,12 +216,11 @@ int main(int argc, char** argv) {
     vs::window<vs::Techpage>();
     vs::window<vs::Summary>();
     // Every handler runs with the technical window shown modally.
-    QTimer::singleShot(0, [] {
-        benchmark::RunSpecifiedBenchmarks();
+    QTimer::singleShot(0, [&benchmarks] {
+        benchmarks.run();
         tech().hide();
     });
     vs::Modal::showModal(&tech());
-    benchmark::Shutdown();
     vs::disconnectWindows();
     vs::DialogService::install(nullptr);
     vs::WindowRegistry::destroyAll();

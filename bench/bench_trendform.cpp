@@ -4,6 +4,7 @@
 // page slots filled period by period.
 #include "platform/maskedit.h"
 #include "platform/windows.h"
+#include "qt_bench.h"
 #include "results/graphpage.h"
 #include "results/summary.h"
 #include "state/decval.h"
@@ -136,12 +137,8 @@ BENCHMARK(NinePageSlots)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vs::bench::QtBenchmarks benchmarks(argc, argv);
+    benchmarks.run();
     vs::WindowRegistry::destroyAll();
     return 0;
 }
