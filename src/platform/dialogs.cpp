@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vs {
 namespace {
 DialogService* g_installed = nullptr;
@@ -47,19 +49,17 @@ Answer firstAnswer(Buttons buttons) {
     return Answer::Ok;
 }
 
+// Each answer and the button that gives it.
+constexpr std::pair<Answer, QMessageBox::StandardButton> kAnswerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},       {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Yes, QMessageBox::Yes},     {Answer::No, QMessageBox::No},
+    {Answer::Retry, QMessageBox::Retry},
+};
+
 QMessageBox::StandardButton standardButton(Answer a) {
-    switch (a) {
-        case Answer::Ok:
-            return QMessageBox::Ok;
-        case Answer::Cancel:
-            return QMessageBox::Cancel;
-        case Answer::Yes:
-            return QMessageBox::Yes;
-        case Answer::No:
-            return QMessageBox::No;
-        case Answer::Retry:
-            return QMessageBox::Retry;
-    }
+    for (const auto& [answer, button] : kAnswerButtons)
+        if (answer == a)
+            return button;
     return QMessageBox::Ok;
 }
 }  // namespace
@@ -126,18 +126,12 @@ Answer QtDialogService::message(const MessageRequest& r) {
     }
     box.setStandardButtons(standardButtons(r.buttons));
     box.setDefaultButton(standardButton(r.defaultAnswer.value_or(firstAnswer(r.buttons))));
-    switch (box.exec()) {
-        case QMessageBox::Ok:
-            return Answer::Ok;
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        case QMessageBox::Retry:
-            return Answer::Retry;
-        default:
-            return r.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-    }
+    const int pressed = box.exec();
+    for (const auto& [answer, button] : kAnswerButtons)
+        if (pressed == button)
+            return answer;
+    // Closed by Escape or the title bar.
+    return r.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 QString QtDialogService::input(const InputRequest& r) {
