@@ -47,8 +47,14 @@ public:
         auto* w = qobject_cast<QWidget*>(o);
         if (e->type() == QEvent::Show && w && w->isWindow() && w->objectName() == u"FormAsk") {
             ++confirmations;
-            QTimer::singleShot(
-                0, w, [w] { w->findChild<QPushButton*>(QStringLiteral("Yesans"))->click(); });
+            QTimer::singleShot(0, w, [w] {
+                // Without its Yes the window is closed, and the open's
+                // checks below report it.
+                if (auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yesans")))
+                    yes->click();
+                else
+                    w->close();
+            });
         }
         return false;
     }
@@ -92,15 +98,16 @@ void BM_OpenAnalysis(benchmark::State& state) {
     Kambrel& k = window<Kambrel>();
     k.fillCountryLists(countries());
     k.show();
-    auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"));
-
-    for (auto _ : state) open->trigger();
-
-    // Each open ends with its success message; a failure gives one too,
-    // but then the analysis buttons stay off.
-    if (confirm.confirmations != state.iterations() || answers.messages != state.iterations() ||
-        k.fileName() != path)
-        state.SkipWithError("an open did not complete");
+    if (auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"))) {
+        for (auto _ : state) open->trigger();
+        // Each open ends with its success message; a failure gives one
+        // too, but then the confirmation never showed.
+        if (confirm.confirmations != state.iterations() || answers.messages != state.iterations() ||
+            k.fileName() != path)
+            state.SkipWithError("an open did not complete");
+    } else {
+        state.SkipWithError("the main window has no Open");
+    }
     qApp->removeEventFilter(&confirm);
     WindowRegistry::destroyAll();
     disconnectWindows();

@@ -367,8 +367,8 @@ void EconForm::confirmPrice(const ConfirmedPrice& confirmed) {
     setBox(EconBox::CurPR, econ::acceptedText(econ::BoxChars::Price, confirmed.price));
     QComboBox* country = list(EconList::Country);
     replaceItems(country, econ::countryItems(confirmed.country1, confirmed.country2));
-    // The emptied text becomes the first country, and its change handler
-    // rebuilds the panel caption.
+    // The emptied text becomes the first country, whose change handler
+    // rebuilds the panel caption; with no first country nothing changes.
     country->setEditText(confirmed.country1);
 }
 

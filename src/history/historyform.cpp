@@ -373,7 +373,9 @@ void HistoryForm::refreshHistoryClick() {
         return;
     }
     // Re-reading the table would drop what is pending: it is offered first.
-    if (!m_data1->closePending())
+    // A window only browsing keeps its buttons as they are.
+    const bool editing = m_data1->state() == DataControl::State::Editing || m_data1->isPending();
+    if (editing && !m_data1->closePending())
         return;
     try {
         m_data1->refresh();

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/errors.h"
 #include "platform/pointer.h"
 
 #include <QApplication>
@@ -79,6 +80,9 @@ DialogService* DialogService::installed() {
 
 Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title,
                std::optional<Answer> defaultAnswer) {
+    VS_REQUIRE(!defaultAnswer || standardButtons(buttons).testFlag(standardButton(*defaultAnswer)),
+               "default answer " << int(*defaultAnswer) << " is none of the buttons "
+                                 << int(buttons) << " of \"" << text.toStdString() << '"');
     return DialogService::instance().message({text, titled(title), icon, buttons, defaultAnswer});
 }
 

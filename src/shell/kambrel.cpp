@@ -848,8 +848,8 @@ void Kambrel::showPicture(Side& s, const QPixmap& picture) {
 }
 
 void Kambrel::setPicturePaths(const QString& picture, const QString& rivalPicture) {
-    first().picturePath = picture;
-    rival().picturePath = rivalPicture;
+    first().picturePath = TaggedValue::text(picture);
+    rival().picturePath = TaggedValue::text(rivalPicture);
 }
 
 void Kambrel::pickPicture(Side& s) {
@@ -863,7 +863,7 @@ void Kambrel::pickPicture(Side& s) {
     // A cancelled dialog leaves the pictures and the stored path alone.
     if (!path || path->isEmpty())
         return;
-    s.picturePath = *path;
+    s.picturePath = TaggedValue::text(*path);
     showPicture(s, *path);
 }
 
@@ -972,12 +972,8 @@ doc::AnalysisDocument Kambrel::captureDocument() const {
     doc::captureSummary(d, summaryStore().content());
     d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
     d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
-    // No picture chosen is an empty item, as the path was never set.
-    const auto path = [](const QString& p) {
-        return p.isEmpty() ? TaggedValue() : TaggedValue::text(p);
-    };
-    d.Picture1Path = path(m_sides[0].picturePath);
-    d.Picture2Path = path(m_sides[1].picturePath);
+    d.Picture1Path = m_sides[0].picturePath;
+    d.Picture2Path = m_sides[1].picturePath;
     return d;
 }
 
@@ -1148,20 +1144,17 @@ void Kambrel::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
     restorefundlists();
     vs::window<TrendForm>().enableLastValue();
     vs::window<Techniform>().enableLastValue();
-    // The periods the file was saved with, shown as a click on them would.
-    if (d.techPeriodIndex >= 0 && d.techPeriodIndex < kPeriodCount)
-        vs::window<Techniform>().selectPeriod(d.techPeriodIndex);
-    if (d.trendPeriodIndex >= 0 && d.trendPeriodIndex < kPeriodCount)
-        vs::window<TrendForm>().selectPeriod(d.trendPeriodIndex);
     setStatus(QStringLiteral("Opening file :") + path);
 
     // A picture that cannot be shown leaves its box empty and keeps its
     // path: a file from the original names Windows paths.
-    first().picturePath = d.Picture1Path.toText();
-    rival().picturePath = d.Picture2Path.toText();
-    for (Side* s : {&first(), &rival()})
-        if (s->picturePath.isEmpty() || !showPicture(*s, s->picturePath))
+    first().picturePath = d.Picture1Path;
+    rival().picturePath = d.Picture2Path;
+    for (Side* s : {&first(), &rival()}) {
+        const QString path = s->picturePath.toText();
+        if (path.isEmpty() || !showPicture(*s, path))
             showPicture(*s, QPixmap());
+    }
 
     MousePointer::setNormal();
     setWindowTitle(loadedCaption());

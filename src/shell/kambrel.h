@@ -70,8 +70,8 @@ public:
     std::int16_t okIndex1() const { return m_sides[0].okIndex; }
     std::int16_t okIndex2() const { return m_sides[1].okIndex; }
     QString okPrice() const { return m_okPrice; }
-    QString picturePath() const { return m_sides[0].picturePath; }
-    QString rivalPicturePath() const { return m_sides[1].picturePath; }
+    QString picturePath() const { return m_sides[0].picturePath.toText(); }
+    QString rivalPicturePath() const { return m_sides[1].picturePath.toText(); }
     void setPicturePaths(const QString& picture, const QString& rival);
     // Loads a picture file into the first (1) or rival (2) image, and the
     // fundamental window's; false when the file is no picture, which leaves
@@ -163,7 +163,9 @@ private:
         QLabel* picture = nullptr;      // Image1, Image2
         QToolButton* picker = nullptr;  // colay1, colay2
         std::int16_t okIndex = 0;       // the list's index at the last OK
-        QString picturePath;            // the picture last chosen
+        // The picture last chosen or opened, in the kind the file carries:
+        // nothing until then.
+        TaggedValue picturePath;
     };
     // How a side's remembered country comes back.
     enum class PutBack {

@@ -235,7 +235,9 @@ TEST_F(HistoryWindow, RecordsStandInTheOrderOfTheirKeys) {
     insert("Second", "B", 70000);  // past a 16-bit key
     start();
     EXPECT_TRUE(loaded());
-    ctl<QPushButton>("cUpdate")->click();  // nothing added or edited
+    // Nothing added or edited: Update stores nothing and Refresh only reads.
+    ctl<QPushButton>("cUpdate")->click();
+    ctl<QPushButton>("RefreshHistory")->click();
     EXPECT_TRUE(loaded());
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(text(Field::Cur1data), "First");

@@ -152,6 +152,24 @@ TEST_F(BoundRecords, MovesFollowTheSourceOrderAndHoldAtTheEnds) {
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
+// An Update while nothing is added or edited has nothing to store: it
+// neither re-reads the table nor moves, and leaves the buttons as they are.
+TEST_F(BoundRecords, UpdateWithNothingToStoreChangesNothing) {
+    data->moveNext();
+    ASSERT_EQ(name->text(), "Bravo");
+    exec("insert into Items (Id, Name) values (7, 'Able')");  // would stand first
+    update->setEnabled(true);  // as a window may show it before any edit
+    const int shown = captions.size();
+    data->commit();
+    EXPECT_EQ(name->text(), "Bravo");
+    EXPECT_EQ(captions.size(), shown) << "no reposition";
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_TRUE(dialogs.asked().empty());
+    data->moveFirst();
+    EXPECT_EQ(name->text(), "Alpha") << "the table was not read again";
+}
+
 // One key press in any kind of bound box enters Editing, even one that
 // leaves the text as it was.
 TEST_F(BoundRecords, AKeyPressInAnyBoxEntersEditing) {

@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
 
@@ -89,7 +90,7 @@ TEST_P(RealDialogs, AnInputBoxShowsItsPromptAsPlainText) {
 }
 
 // Enter presses the first button unless the question names another.
-TEST(RealDialogs, EnterPressesTheDefaultButton) {
+TEST(RealDialogButtons, EnterPressesTheDefaultButton) {
     QtDialogService service;
     const struct {
         Buttons buttons;
@@ -112,6 +113,15 @@ TEST(RealDialogs, EnterPressesTheDefaultButton) {
         MessageRequest r{"Sure?", "Valsorin", Icon::Question, c.buttons, c.defaultAnswer};
         EXPECT_EQ(service.message(r), c.expected) << int(c.buttons);
     }
+}
+
+// A default that the box does not offer is a fault of the caller.
+TEST(RealDialogButtons, ADefaultOutsideTheButtonsIsABug) {
+    test::ScriptedDialogs script;
+    EXPECT_THROW(message("Done", Icon::None, Buttons::Ok, {}, Answer::No), PreconditionError);
+    EXPECT_THROW(message("Sure?", Icon::None, Buttons::YesNo, {}, Answer::Cancel),
+                 PreconditionError);
+    EXPECT_TRUE(script.asked().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Markup, RealDialogs,

@@ -355,7 +355,18 @@ TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
     action("Filemnu(1)")->trigger();
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
-    EXPECT_NE(combo(1)->currentText(), combo(2)->currentText());
+    // The first list stays on the country it was put back to, which is the
+    // file's; the second prompt's answer gives the format, and the
+    // confirmation completes the pair.
+    EXPECT_EQ(dialogs.asked()[1].title, " Number of Digit");
+    EXPECT_EQ(dialogs.asked()[2].title, " Number of Digit");
+    EXPECT_EQ(combo(1)->currentText(), "USA");
+    EXPECT_EQ(combo(2)->currentText(), "Japan");
+    EXPECT_EQ(cur(1)->text(), "US$");
+    EXPECT_EQ(cur(2)->text(), "JPY");
+    EXPECT_EQ(prize()->value(), "122.45");
+    EXPECT_EQ(prize()->format(), "###,###,###.##");
+    EXPECT_TRUE(enabled("fundamental"));
     EXPECT_EQ(k->fileName(), path);
 }
 
