@@ -287,6 +287,9 @@ TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
         d.tech.WorkDownTarget = d.tech.target(0).DownTarget;
         d.spares.SpareWindowValues[1] = TaggedValue::text("spare");
         d.spares.SpareWindowExtras[2] = TaggedValue::real(2.5);
+        // Empty texts, as an earlier build wrote for no picture.
+        d.Picture1Path = TaggedValue::text("");
+        d.Picture2Path = TaggedValue::text("");
     });
     const QList<QByteArray> before = contents(path).split('\n');
 
@@ -300,6 +303,7 @@ TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
     ASSERT_EQ(after.size(), before.size());
     for (int line = 3; line <= 169; ++line)
         EXPECT_EQ(after[line - 1].toStdString(), before[line - 1].toStdString()) << "line " << line;
+    EXPECT_EQ(after[181].toStdString(), "\"\",\"\"\r") << "the pictures' paths keep their kind";
 }
 
 // The confirmation shows the file's reference prices; No still ends with
