@@ -3,6 +3,7 @@
 // Manual Graph, Graph Type, Print, Enter and Escape, and what the price
 // confirmation, the reset and the analysis file ask of it.
 #include "econform_fixture.h"
+#include "support/pdf_printer.h"
 
 #include "economic/econchart.h"
 #include "economic/inputcheck.h"
@@ -501,10 +502,7 @@ TEST_F(EconWindow, PrintShowsOnlyTheBoldChartAndFailsSilently) {
     Printing::setPrinterFactory([&] {
         ++printed;
         onlyThird = graph(1)->isHidden() && graph(2)->isHidden() && !graph(3)->isHidden();
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(dir.path() + "/econ.pdf");
-        return p;
+        return test::pdfPrinter(dir.path() + "/econ.pdf");
     });
     typeGrowth();
     calculate();

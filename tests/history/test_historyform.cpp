@@ -11,6 +11,7 @@
 #include "platform/printing.h"
 #include "platform/windows.h"
 #include "state/decval.h"
+#include "support/pdf_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -535,12 +536,7 @@ TEST_F(HistoryWindow, PrintPrintsOrSaysItCouldNot) {
     EXPECT_EQ(dialogs.asked()[0].title, "Print Error");
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
     const QString pdf = dir.filePath("history.pdf");
-    Printing::setPrinterFactory([pdf] {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
-    });
+    Printing::setPrinterFactory([pdf] { return pdfPrinter(pdf, QPrinter::HighResolution); });
     dialogs.forget();
     ASSERT_TRUE(h->fileRecord(filedRecord()));
     ctl<QPushButton>("PrintHistory")->click();

@@ -64,7 +64,8 @@ TEST_P(RealDialogs, AMessageShowsItsTextAsPlainText) {
         expectLiteral(box->findChild<QLabel*>("qt_msgbox_label"), text);
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(service.message({text, "Valsorin", Icon::Exclamation, Buttons::YesNo}), Answer::No);
+    EXPECT_EQ(service.message({text, "Valsorin", Icon::Exclamation, Buttons::YesNo, {}}),
+              Answer::No);
     EXPECT_TRUE(looked);
 }
 

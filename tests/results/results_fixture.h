@@ -8,6 +8,7 @@
 #include "state/graphpagestore.h"
 #include "state/summarystore.h"
 #include "state/techgraphstore.h"
+#include "support/pdf_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -66,10 +67,7 @@ struct PrinterFixture {
             ++printed;
             if (beforeGrab)
                 beforeGrab();
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
+            return test::pdfPrinter(pdf);
         });
     }
     void noPrinter() {

@@ -8,6 +8,7 @@
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"
+#include "support/pdf_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -697,12 +698,7 @@ TEST_F(CountryWindow, PrintFormPrintsOrSaysItCouldNot) {
     EXPECT_EQ(dialogs.asked()[0].title, "Print Error");
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
     const QString pdf = dir.filePath("country.pdf");
-    Printing::setPrinterFactory([pdf] {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
-    });
+    Printing::setPrinterFactory([pdf] { return pdfPrinter(pdf, QPrinter::HighResolution); });
     dialogs.forget();
     ctl<QPushButton>("Printformbtn")->click();
     EXPECT_TRUE(dialogs.asked().empty());

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 #include "state/analysisreset.h"
 #include "state/mainwindowstore.h"
+#include "support/pdf_printer.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -344,10 +345,7 @@ TEST_F(Choice, PrintAsksFirstAndReportsAMissingPrinter) {
     QTemporaryDir dir;
     Printing::setPrinterFactory([&] {
         ++printed;
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(dir.filePath("main.pdf"));
-        return p;
+        return pdfPrinter(dir.filePath("main.pdf"));
     });
     button("Prnt")->click();
     EXPECT_EQ(printed, 0);

@@ -26,6 +26,11 @@ namespace vs::test {
 // Four digits after the point.
 inline const QString kPattern4 = QStringLiteral("###,###,###.####");
 
+// A stored text, as a box leaves it.
+inline TaggedValue text(const char* t) {
+    return TaggedValue::text(QString::fromUtf8(t));
+}
+
 // Box texts in the order the window lists them: current price and RSI,
 // last RSI, last top RSI and price, last bottom RSI and price, last price.
 inline tech::TechInputs techInputs(const char* cp, const char* cr, const char* lr, const char* ltr,

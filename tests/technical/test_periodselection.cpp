@@ -11,12 +11,9 @@ using namespace vs;
 using namespace vs::tech;
 using vs::test::kPattern4;
 using vs::test::StepRecorder;
+using vs::test::text;
 
 namespace {
-
-TaggedValue text(const char* t) {
-    return TaggedValue::text(QString::fromUtf8(t));
-}
 
 const QString kMainPrice = QStringLiteral("1.2345");
 

@@ -12,12 +12,9 @@
 using namespace vs;
 using namespace vs::tech;
 using vs::test::kPattern4;
+using vs::test::text;
 
 namespace {
-
-TaggedValue text(const char* t) {
-    return TaggedValue::text(QString::fromUtf8(t));
-}
 
 // Period k calculated from the boxes, as Calculate stores it.
 Technical calculated(int k, const TechInputs& in) {

@@ -11,6 +11,7 @@
 #include "state/periods.h"
 #include "state/summarystore.h"
 #include "state/techgraphstore.h"
+#include "support/pdf_printer.h"
 #include "technical/techform_fixture.h"
 
 #include <QPrinter>
@@ -761,10 +762,7 @@ TEST_F(TechWindow, PrintFormPrintsTheWindowOrSaysItCouldNot) {
     int printed = 0;
     Printing::setPrinterFactory([&] {
         ++printed;
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(dir.path() + "/techniform.pdf");
-        return p;
+        return test::pdfPrinter(dir.path() + "/techniform.pdf");
     });
     btn("Printformbtn")->click();
     EXPECT_EQ(printed, 1);

@@ -2,6 +2,7 @@
 // and the stop at the first undecided period.
 #include "platform/errors.h"
 #include "state/periods.h"
+#include "technical/tech_fixture.h"
 #include "technical/techsummary.h"
 #include "technical/techtable.h"
 
@@ -9,14 +10,11 @@
 
 using namespace vs;
 using namespace vs::tech;
+using vs::test::text;
 
 namespace {
 
 const QString kPattern4 = QStringLiteral("###,###,###.####");
-
-TaggedValue text(const char* t) {
-    return TaggedValue::text(QString::fromUtf8(t));
-}
 
 // Even periods bought, odd ones sold; Monthly's target is 0.
 Technical tenPeriods() {
