@@ -54,18 +54,6 @@ public:
     std::vector<bool> busyAtMessage;
 };
 
-SheetScript toSheetScript(const vs::test::Script& s) {
-    SheetScript out;
-    for (const auto& p : s) {
-        if (p.box) {
-            out.entry(QString::fromStdString(p.text));
-        } else {
-            out.keys(QString::fromStdString(p.text));
-        }
-    }
-    return out;
-}
-
 SheetScript technicalScript() {
     vs::tech::TechInputs boxes;
     boxes.LastBtmRSI = QStringLiteral("30");
@@ -519,8 +507,9 @@ TEST_F(Exchange, AFloodOfDiagnosticsIsReadAsItComesAndOnlyItsStartIsKept) {
         } else {
             o = runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage);
         }
-        if (kMemoryMeasurable)
+        if (kMemoryMeasurable) {
             EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        }
         EXPECT_EQ(o, c.want);
         QStringList want{"old 0", "old 1", "old 2", "old 3"};
         for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
@@ -548,8 +537,9 @@ TEST_F(Exchange, OutputPastAnyAnswersLengthFailsTheExchange) {
         const MemoryWatch memory;
         EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
                   c.want);
-        if (kMemoryMeasurable)
+        if (kMemoryMeasurable) {
             EXPECT_LT(memory.growthKb(), kMemoryBudgetKb);
+        }
         QStringList want{"old 0", "old 1", "old 2", "old 3"};
         for (int i = 0; i < c.filled; ++i) want[i] = QStringLiteral("1.5");
         EXPECT_EQ(boxTexts(), want);

@@ -369,8 +369,9 @@ TEST_F(Window, TheDeclarationCycleAndItsStatusTexts) {
         EXPECT_EQ(status(), "Chile, Assassination, Est Fundamental =" + caption + "\r\n" + kHint);
     }
     for (int k = 0; k < kRiskEntries; ++k) {
-        if (k != 9)
+        if (k != 9) {
             EXPECT_EQ(riskButton(kRival, k)->text(), "G/B");
+        }
         EXPECT_EQ(riskButton(kFirst, k)->text(), "G/B");
     }
     // The status names the list's current entry, not the button's.

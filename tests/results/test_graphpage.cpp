@@ -361,9 +361,11 @@ TEST_P(Page, CloseShowsItsOwnAnalysisWindow) {
     page->show();
     page->closebtnClick();
     EXPECT_EQ(back, analysis());
-    for (const PageCase& c : kPages)
-        if (c.analysis != GetParam().analysis)
+    for (const PageCase& c : kPages) {
+        if (c.analysis != GetParam().analysis) {
             EXPECT_FALSE(fakeAnalysis(QString::fromLatin1(c.returnTo))->isVisible());
+        }
+    }
 }
 
 // A transfer redraws one slot: the page shows every slot as stored.

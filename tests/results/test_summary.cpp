@@ -135,9 +135,11 @@ TEST_P(SummaryLayoutRules, RunUntilASizeWouldBeNegative) {
     const float got[12] = {l.frameHeight, l.frameWidth, l.trendHeight, l.chartHeight,
                            l.econTop,     l.techniTop,  l.trendWidth,  l.chartWidth,
                            l.listHeight,  l.imageWidth, l.imageHeight, 0};
-    for (int i = 0; i < 11; ++i)
-        if (kStepOfPlace[i] <= c.steps)
+    for (int i = 0; i < 11; ++i) {
+        if (kStepOfPlace[i] <= c.steps) {
             EXPECT_NEAR(got[i], c.places[std::size_t(i)], 0.01) << "place " << i;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SummaryLayoutRules, ::testing::ValuesIn(kLayoutCases),

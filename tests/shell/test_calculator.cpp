@@ -128,8 +128,9 @@ TEST(CalculatorEngine, KeySequencesAndTheirReadouts) {
     };
     for (const KeyCase& c : cases) {
         const auto [readout, warnings] = press(QString::fromLatin1(c.keys));
-        if (c.readout)
+        if (c.readout) {
             EXPECT_EQ(readout, QString::fromLatin1(c.readout)) << c.keys;
+        }
         EXPECT_FALSE(readout.contains("inf", Qt::CaseInsensitive)) << c.keys;
         EXPECT_FALSE(readout.contains("nan", Qt::CaseInsensitive)) << c.keys;
         EXPECT_EQ(warnings, c.warning ? QStringList{c.warning} : QStringList{}) << c.keys;
