@@ -3,17 +3,6 @@
 namespace vs {
 namespace {
 
-// The source path from its project folder on ("src/state/periods.cpp"),
-// which stays the same wherever the tree was built.
-std::string projectPath(const std::string& file) {
-    for (const char* root : {"/src/", "/tests/", "/bench/"}) {
-        const auto at = file.rfind(root);
-        if (at != std::string::npos)
-            return file.substr(at + 1);
-    }
-    return file;
-}
-
 std::string describe(const std::string& condition, const std::string& message,
                      const std::string& file, int line, const std::string& function) {
     return message + " (required: " + condition + ") at " + file + ":" + std::to_string(line) +
@@ -24,10 +13,10 @@ std::string describe(const std::string& condition, const std::string& message,
 
 PreconditionError::PreconditionError(std::string condition, std::string message, std::string file,
                                      int line, std::string function)
-    : std::logic_error(describe(condition, message, projectPath(file), line, function)),
+    : std::logic_error(describe(condition, message, file, line, function)),
       m_condition(std::move(condition)),
       m_message(std::move(message)),
-      m_file(projectPath(file)),
+      m_file(file),
       m_line(line),
       m_function(std::move(function)) {}
 
