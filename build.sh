@@ -24,22 +24,38 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs: one per CPU, but no more than the free memory holds, at
+# about 1.5 GB for the heaviest unit with Qt's headers, so that a machine
+# whose memory other work holds does not kill the compiler.
+jobs() {
+  local cpus avail_kb by_memory
+  cpus=$(nproc)
+  avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
+  [ -n "$avail_kb" ] || { echo "$cpus"; return; }
+  by_memory=$((avail_kb / (1536 * 1024)))
+  [ "$by_memory" -ge 1 ] || by_memory=1
+  echo $((by_memory < cpus ? by_memory : cpus))
+}
+
+# build [TARGET...]: configures once, then builds the targets named, or all.
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build --parallel "$(nproc)"
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build build --parallel "$(jobs)" "${targets[@]}"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build
+    build valsorin
     exec build/bin/valsorin
     ;;
   test)
     install_missing
     build
     cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(jobs)" --timeout 300
     ;;
   deps)
     install_missing

@@ -1,13 +1,32 @@
 # vs_add_test(NAME SOURCES a.cpp b.cpp LIBS vs_x vs_y)
 # One GoogleTest executable per area; each test runs in its own process,
 # offscreen, so windows and shared state never leak between tests.
+
+# What every test runs with. Each test is started with --vs-check-environment,
+# on which the test's main refuses to run unless every setting arrived
+# (tests/support/qt_test_main.cpp).
+set(VS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen VALSORIN_TEST=1 ${VS_SANITIZE_TEST_ENVIRONMENT})
+
 function(vs_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vs_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # The environment is a list, which the discovery would split into one
+  # value and bogus property names; it is set whole on the discovered tests
+  # by a script CTest reads after the discovery's own.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VALSORIN_TEST=1;${VS_SANITIZE_TEST_ENVIRONMENT}"
-               TIMEOUT 120)
+    TEST_LIST ${name}_TESTS
+    EXTRA_ARGS --vs-check-environment
+    # A parameter's value in a test's name ("[x]") can break the list of
+    # tests the environment is set on.
+    NO_PRETTY_VALUES TRUE
+    PROPERTIES TIMEOUT 120)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${script}"
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${VS_TEST_ENVIRONMENT}]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

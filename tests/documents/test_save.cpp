@@ -8,17 +8,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <thread>
+#include <vector>
 
 using namespace vs;
 using namespace vs::doc;
@@ -93,23 +96,60 @@ TEST_F(Save, AFolderThatCannotBeWrittenLeavesTheOldFileWhole) {
     EXPECT_EQ(contents(path), old);
 }
 
+// What the save loop said before it was killed: the last save it began, and
+// whether it ended that save.
+struct LoopState {
+    int begun = -1;
+    bool ended = false;
+};
+
+LoopState lastSaid(const QByteArray& output) {
+    LoopState state;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() != 2)
+            continue;
+        state.begun = words[1].toInt();
+        state.ended = words[0] == "end";
+    }
+    return state;
+}
+
+// The median length of one save in this folder, measured here, so that the
+// kills below fall inside saves on a fast machine and a slow one alike.
+std::chrono::microseconds saveLength(const QString& path) {
+    std::vector<std::chrono::microseconds> lengths;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        saveDocument(numberedDocument(i), path);
+        lengths.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start));
+    }
+    std::nth_element(lengths.begin(), lengths.begin() + 10, lengths.end());
+    return std::max(lengths[10], std::chrono::microseconds(1));
+}
+
 // A child saves a numbered sequence of documents in a loop and is killed
-// at a random moment, hundreds of times: the file is always exactly one of
-// the documents, and the sequence moves on.
+// hundreds of times, at a random moment within the first two saves' length
+// after it began its first: wherever the kill struck, the file is exactly the
+// last document saved whole, or the one being saved.
 TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
+    const auto length = saveLength(path);
     saveDocument(numberedDocument(0), path);
     std::mt19937 random(1914);
     int last = 0;
-    int moved = 0;
+    int insideSaves = 0;
     constexpr int kKills = 300;
     for (int n = 0; n < kKills; ++n) {
         QProcess child;
         child.start(QStringLiteral(DOCUMENT_SAVE_LOOP), {path, QString::number(last + 1)});
-        ASSERT_TRUE(child.waitForStarted(5000));
-        ASSERT_TRUE(child.waitForReadyRead(5000));
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForReadyRead(10000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (2 * length.count())));
         child.kill();  // SIGKILL
-        ASSERT_TRUE(child.waitForFinished(5000));
+        ASSERT_TRUE(child.waitForFinished(10000));
+        const LoopState said = lastSaid(child.readAllStandardOutput());
+        ASSERT_GT(said.begun, last) << "kill " << n;
 
         const QByteArray file = contents(path);
         const DocumentRead read = readDocument(file);
@@ -118,16 +158,19 @@ TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         const int i = read.document->main.price.toInt(&number);
         ASSERT_TRUE(number) << "kill " << n;
         ASSERT_EQ(file, writeDocument(numberedDocument(i))) << "kill " << n << ", document " << i;
-        ASSERT_GE(i, last) << "kill " << n;
-        if (i > last)
-            ++moved;
+        if (said.ended) {
+            ASSERT_EQ(i, said.begun) << "kill " << n << " after a save ended";
+        } else {
+            ++insideSaves;
+            ASSERT_TRUE(i == said.begun - 1 || i == said.begun)
+                << "kill " << n << " inside save " << said.begun << " found document " << i;
+        }
         last = i;
     }
-    // Most kills found saves done since the last one, so they struck while
-    // the child was saving.
-    EXPECT_GT(moved, kKills / 2);
-    std::cout << "[          ] " << moved << " of " << kKills << " kills after saves, " << last
-              << " saves in all, " << others().size() << " temporary files left by kills\n";
+    EXPECT_GT(insideSaves, 0) << "no kill struck inside a save";
+    std::cout << "[          ] a save takes " << length.count() << " us; " << insideSaves << " of "
+              << kKills << " kills inside saves, " << last << " saves in all, " << others().size()
+              << " temporary files left by kills\n";
 }
 
 }  // namespace
