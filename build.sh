@@ -24,15 +24,16 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Parallel jobs: one per CPU, but no more than the free memory holds, at
-# about 1.5 GB for the heaviest unit with Qt's headers, so that a machine
-# whose memory other work holds does not kill the compiler.
+# Parallel jobs: one per CPU, but no more than the free memory holds at about
+# 1 GB a job (the heaviest unit, a window test with Qt's headers, peaks at
+# 0.66 GB), so that a machine whose memory other work holds does not kill the
+# compiler.
 jobs() {
   local cpus avail_kb by_memory
   cpus=$(nproc)
   avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
   [ -n "$avail_kb" ] || { echo "$cpus"; return; }
-  by_memory=$((avail_kb / (1536 * 1024)))
+  by_memory=$((avail_kb / (1024 * 1024)))
   [ "$by_memory" -ge 1 ] || by_memory=1
   echo $((by_memory < cpus ? by_memory : cpus))
 }
