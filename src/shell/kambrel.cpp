@@ -983,10 +983,12 @@ bool Kambrel::saveanalysis(const QString& path) {
     setStatus(QStringLiteral("Saving ") + path);
     try {
         doc::saveDocument(captureDocument(), path);
-    } catch (const doc::DocumentSaveError&) {
+    } catch (const doc::DocumentSaveError& e) {
         // The old file is whole: the save replaces it only once complete.
+        // The reason goes with the message, so that the user can mend it.
         MousePointer::setNormal();
-        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed"),
+        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed") +
+                    crlf() + e.reason(),
                 Icon::Exclamation, Buttons::Ok);
         return false;
     }
@@ -1012,9 +1014,14 @@ bool Kambrel::overwriteCheck() {
 }
 
 bool Kambrel::writing() {
+    const QString title = windowTitle();
     setStatus(QStringLiteral("Saving file :") + m_fileName);
     capturefundlists();
-    return saveanalysis(m_fileName);
+    if (saveanalysis(m_fileName))
+        return true;
+    // Nothing was saved: the window says no more that it is saving.
+    setWindowTitle(title);
+    return false;
 }
 
 void Kambrel::refreshTitle() {

@@ -1,5 +1,7 @@
 // Saves the numbered documents from argv[2] on to argv[1], one after the
-// other, until it is killed; says "saving" on its output before the first.
+// other, until it is killed; says "saving" on its output once the first is
+// saved, so that a kill from then on strikes in the middle of its saves,
+// however long one takes.
 #include "documents/documentsave.h"
 #include "save_sequence.h"
 
@@ -13,7 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     int i = std::atoi(argv[2]);
+    vs::doc::saveDocument(vs::doc::test::numberedDocument(i), path);
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
-    for (;; ++i) vs::doc::saveDocument(vs::doc::test::numberedDocument(i), path);
+    for (;;) vs::doc::saveDocument(vs::doc::test::numberedDocument(++i), path);
 }
