@@ -16,6 +16,7 @@
 #include "platform/navigation.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/program.h"
 #include "platform/twips.h"
@@ -832,12 +833,13 @@ constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
 
 bool Kambrel::showPicture(Side& s, const QString& path) {
     // Only a regular file: a FIFO or a device named as a picture would hang
-    // the load, and an analysis file names whatever its author had.
+    // the load, and an analysis file names whatever its author had. Its
+    // size a side is checked before it is decoded (platform/pictures.h).
     const std::optional<QByteArray> bytes = doc::readRegularFile(path, kMaxPictureBytes);
-    QPixmap pic;
-    if (!bytes || !pic.loadFromData(*bytes))
+    const std::optional<QImage> picture = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (!picture)
         return false;
-    showPicture(s, pic);
+    showPicture(s, QPixmap::fromImage(*picture));
     return true;
 }
 
