@@ -19,6 +19,7 @@
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/program.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -800,14 +801,18 @@ void Kambrel::fillCountryLists(const QStringList& names) {
     {
         const QSignalBlocker b1(first().list);
         const QSignalBlocker b2(rival().list);
+        // A name takes no more than any text the analysis file carries.
+        QStringList entries;
+        entries.reserve(names.size());
+        for (const QString& name : names) entries << fitText(name);
         for (std::size_t i = 0; i < m_sides.size(); ++i) {
             QComboBox* list = m_sides[i].list;
             list->clear();
             list->addItem(QString());
-            list->addItems(names);
+            list->addItems(entries);
             // A pair chosen before the rebuild stays chosen, codes and all;
             // the choice flows do not run for it.
-            const int found = chosen[i].isEmpty() ? -1 : int(names.indexOf(chosen[i]));
+            const int found = chosen[i].isEmpty() ? -1 : int(entries.indexOf(chosen[i]));
             list->setCurrentIndex(found < 0 ? -1 : found + 1);
         }
     }
@@ -862,8 +867,9 @@ void Kambrel::pickPicture(Side& s) {
         "(*.ico)|*.ico");
     r.filterIndex = 2;
     const auto path = fileDialog(r);
-    // A cancelled dialog leaves the pictures and the stored path alone.
-    if (!path || path->isEmpty())
+    // A cancelled dialog leaves the pictures and the stored path alone, and
+    // so does a typed path longer than the file takes, which names no file.
+    if (!path || path->isEmpty() || path->size() > kMaxTextLength)
         return;
     s.picturePath = TaggedValue::text(*path);
     showPicture(s, *path);
