@@ -1,5 +1,5 @@
 // The analysis file: reading and checking one file, a save with its rename,
-// and the refusal of a 100 MB file of junk.
+// the refusal of a 100 MB file of junk, and of a file behind a run of blanks.
 #include "documents/documentreader.h"
 #include "documents/documentsave.h"
 #include "documents/documentwriter.h"
@@ -88,6 +88,31 @@ BENCHMARK(BM_RefuseJunk)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// A whole file behind 100 MB or 1 GB of blanks, which count toward the
+// first item's length: the reader gives up after a few kilobytes.
+void BM_BlanksBeforeAFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blanks.VSR"));
+    {
+        QFile f(path);
+        const QByteArray blanks(1 << 20, ' ');
+        if (!f.open(QIODevice::WriteOnly))
+            std::abort();
+        for (int i = 0; i < state.range(0); ++i)
+            if (f.write(blanks) != blanks.size())
+                std::abort();
+        const QByteArray file = writeDocument(fullDocument());
+        if (f.write(file) != file.size())
+            std::abort();
+    }
+    for (auto _ : state) {
+        DocumentRead read = readDocumentFile(path);
+        benchmark::DoNotOptimize(read);
+        state.counters["opened"] = read.ok();
+    }
+}
+BENCHMARK(BM_BlanksBeforeAFile)->ArgName("MB")->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/textlimit.h"
 #include "state/fundamental.h"
 #include "state/periods.h"
 #include "state/taggedvalue.h"
@@ -24,6 +25,8 @@ constexpr int kDocumentItems = 1020;
 // longer one and the reader stops at one, so whatever is written reads back
 // and a file of junk is refused after a few kilobytes.
 constexpr int kMaxItemChars = 4096;
+// Every text the windows hold fits one item.
+static_assert(kMaxTextLength <= kMaxItemChars);
 
 // One row of the main window's selection flags or risk codes: element k for
 // list item k. All elements but the last are tagged values, empty until the

@@ -122,23 +122,23 @@ public:
     void advance() { ++m_p; }
 
     // Moves over the bytes before the first that stop takes, appending them
-    // to out when given. Returns the byte it stopped at (not taken), -1 at
-    // the end, or -2 when more than limit bytes come first; a chunk at a
-    // time, since an item can run to the limit.
+    // to out when given, and takes their number off room. Returns the byte
+    // it stopped at (not taken), -1 at the end, or -2 when more than room
+    // bytes come first; a chunk at a time, since an item can run to the
+    // limit.
     template <class Stop>
-    int take(Stop stop, std::string* out, std::size_t limit) {
-        std::size_t taken = 0;
+    int take(Stop stop, std::string* out, std::size_t& room) {
         for (;;) {
             if (m_p == m_end && !refill())
                 return -1;
             const char* q = m_p;
             while (q < m_end && !stop(static_cast<unsigned char>(*q))) ++q;
             const auto n = std::size_t(q - m_p);
-            if (taken + n > limit)
+            if (n > room)
                 return -2;
             if (out)
                 out->append(m_p, n);
-            taken += n;
+            room -= n;
             m_p = q;
             if (q < m_end)
                 return static_cast<unsigned char>(*q);
@@ -191,8 +191,14 @@ void cutItems(Source& source, Tokens& t) {
     while (int(t.items.size()) < kDocumentItems) {
         Token item;
         item.begin = std::uint32_t(t.bytes.size());
-        if (start.empty())
-            while (isBlank(s.peek())) s.advance();
+        // Everything of an item up to its separator counts toward its
+        // length, the blanks skipped before it and after its quote too, so
+        // that no run of bytes, however long, is read to its end.
+        std::size_t room = kMaxItemBytes;
+        if (start.empty() && s.take([](int b) { return !isBlank(b); }, nullptr, room) == -2) {
+            stop(ReadFailureKind::ItemTooLong, "blanks without end");
+            return;
+        }
         int c = s.peek();
         if (c < 0 && start.empty()) {
             // Only a comma promises one more item, the empty one after it.
@@ -203,7 +209,7 @@ void cutItems(Source& source, Tokens& t) {
         if (c == '"' && start.empty()) {
             s.advance();
             item.quoted = true;
-            c = s.take([](int b) { return b == '"'; }, &t.bytes, kMaxItemBytes);
+            c = s.take([](int b) { return b == '"'; }, &t.bytes, room);
             if (c == -1) {
                 stop(ReadFailureKind::UnclosedQuote, "the file ends inside a quoted item");
                 return;
@@ -214,13 +220,14 @@ void cutItems(Source& source, Tokens& t) {
             }
             s.advance();
             // Whatever stands between the closing quote and the separator.
-            if (s.take(isSeparator, nullptr, kMaxItemBytes) == -2) {
+            if (s.take(isSeparator, nullptr, room) == -2) {
                 stop(ReadFailureKind::ItemTooLong, "no separator after a quoted item");
                 return;
             }
         } else {
             t.bytes += start;
-            if (s.take(isSeparator, &t.bytes, kMaxItemBytes - start.size()) == -2) {
+            room -= start.size();
+            if (s.take(isSeparator, &t.bytes, room) == -2) {
                 stop(ReadFailureKind::ItemTooLong, "an item without end");
                 return;
             }

@@ -46,7 +46,10 @@ struct DocumentRead {
 // The reading rules of the file, exactly:
 // - the items are one sequence; a line end (CR LF, CR or LF) separates two
 //   items as a comma does, so lines broken or joined elsewhere read the same;
-// - blanks before an item and after an unquoted item are skipped;
+// - blanks before an item and after an unquoted item are skipped; they
+//   count toward the item's length, as whatever stands between a closing
+//   quote and the separator does, so a run of blanks ends the reading as
+//   an item too long;
 // - a quoted item runs to the next double quote, commas and line ends
 //   included; what follows it up to the next separator is dropped;
 // - into a value, a quoted item gives a text, a bare number a number (a

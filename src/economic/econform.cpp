@@ -12,6 +12,7 @@
 #include "platform/navigation.h"
 #include "platform/pointer.h"
 #include "platform/printing.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -182,6 +183,8 @@ void EconForm::buildLists() {
         // the window's default button.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
+        // Its text is saved, and so is the panel caption made from all three.
+        limitText(c);
         QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
         QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
         c->setMaxVisibleItems(20);
@@ -208,6 +211,7 @@ void EconForm::buildBoxes() {
         } else {
             line = new QLineEdit(this);
             line->setObjectName(name);
+            limitText(line);
             const form::Place p = boxPlace(b);
             placeTwips(line, p.left, p.top, p.width, p.height);
         }

@@ -1,5 +1,6 @@
 #include "economic/selection.h"
 
+#include "platform/textlimit.h"
 #include "state/periods.h"
 
 namespace vs::econ {
@@ -44,11 +45,11 @@ QStringList countryItems(const QString& country1, const QString& country2) {
 }
 
 QString loadCaption(const QString& country) {
-    return country + QStringLiteral(" Economical Analysis");
+    return fitText(country + QStringLiteral(" Economical Analysis"));
 }
 
 QString panelCaption(const QString& country, const QString& period, const QString& indicator) {
-    return country + u' ' + period + u' ' + indicator + QStringLiteral(" Analysis");
+    return fitText(country + u' ' + period + u' ' + indicator + QStringLiteral(" Analysis"));
 }
 
 QStringList guardMessages(const QString& country, const QString& period, const QString& indicator) {

@@ -2,11 +2,13 @@
 
 #include "platform/errors.h"
 #include "platform/pointer.h"
+#include "platform/textlimit.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,7 +89,7 @@ Answer message(const QString& text, Icon icon, Buttons buttons, const QString& t
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return DialogService::instance().input({prompt, titled(title), defaultText});
+    return fitText(DialogService::instance().input({prompt, titled(title), defaultText}));
 }
 
 std::optional<QString> fileDialog(const FileRequest& request) {
@@ -146,6 +148,8 @@ QString QtDialogService::input(const InputRequest& r) {
     // setLabelText and offers no text format of its own.
     for (QLabel* label : dlg.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dlg.setTextValue(r.defaultText);
+    if (auto* line = dlg.findChild<QLineEdit*>())
+        limitText(line);
     return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }
 

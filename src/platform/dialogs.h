@@ -65,6 +65,7 @@ public:
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                const QString& title = QString(),
                std::optional<Answer> defaultAnswer = std::nullopt);
+// An input box; its answer takes kMaxTextLength characters at most.
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 std::optional<QString> fileDialog(const FileRequest& request);

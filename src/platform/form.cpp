@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
 #include "platform/printing.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 
@@ -100,6 +101,7 @@ QFrame* panel(QWidget* parent, const QString& name, const Place& p) {
 
 MaskedEdit* maskedBox(QWidget* parent, const QString& name, const Place& p) {
     auto* b = new MaskedEdit(parent);
+    limitText(b);
     place(b, name, p);
     return b;
 }

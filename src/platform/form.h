@@ -48,6 +48,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& path, const
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, const Place& place);
 // A raised 3-D panel that holds other controls, placed within it.
 QFrame* panel(QWidget* parent, const QString& name, const Place& place);
+// Takes kMaxTextLength characters at most (platform/textlimit.h).
 MaskedEdit* maskedBox(QWidget* parent, const QString& name, const Place& place);
 
 // Moves a top-level window to the middle of its screen.

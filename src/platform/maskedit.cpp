@@ -2,6 +2,7 @@
 
 #include "platform/datetimefmt.h"
 #include "platform/numbers.h"
+#include "platform/textlimit.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -39,7 +40,9 @@ bool MaskedEdit::editing() const {
     return hasFocus();
 }
 
-void MaskedEdit::setValue(const QString& content) {
+void MaskedEdit::setValue(const QString& given) {
+    // The content keeps to the box's length, as the line does for typing.
+    const QString content = fitText(given, maxLength());
     if (content == m_content) {
         refreshShown();
         return;

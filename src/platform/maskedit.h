@@ -23,6 +23,7 @@ public:
     explicit MaskedEdit(QWidget* parent = nullptr);
 
     QString value() const { return m_content; }
+    // Cut to the box's maxLength(), as typing is.
     void setValue(const QString& content);
     // Empties the content as a program's write: unlike QLineEdit::clear(),
     // it leaves no step for the user's undo to bring the old text back.

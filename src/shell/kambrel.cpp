@@ -16,8 +16,10 @@
 #include "platform/navigation.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/program.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -799,14 +801,18 @@ void Kambrel::fillCountryLists(const QStringList& names) {
     {
         const QSignalBlocker b1(first().list);
         const QSignalBlocker b2(rival().list);
+        // A name takes no more than any text the analysis file carries.
+        QStringList entries;
+        entries.reserve(names.size());
+        for (const QString& name : names) entries << fitText(name);
         for (std::size_t i = 0; i < m_sides.size(); ++i) {
             QComboBox* list = m_sides[i].list;
             list->clear();
             list->addItem(QString());
-            list->addItems(names);
+            list->addItems(entries);
             // A pair chosen before the rebuild stays chosen, codes and all;
             // the choice flows do not run for it.
-            const int found = chosen[i].isEmpty() ? -1 : int(names.indexOf(chosen[i]));
+            const int found = chosen[i].isEmpty() ? -1 : int(entries.indexOf(chosen[i]));
             list->setCurrentIndex(found < 0 ? -1 : found + 1);
         }
     }
@@ -832,12 +838,13 @@ constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
 
 bool Kambrel::showPicture(Side& s, const QString& path) {
     // Only a regular file: a FIFO or a device named as a picture would hang
-    // the load, and an analysis file names whatever its author had.
+    // the load, and an analysis file names whatever its author had. Its
+    // size a side is checked before it is decoded (platform/pictures.h).
     const std::optional<QByteArray> bytes = doc::readRegularFile(path, kMaxPictureBytes);
-    QPixmap pic;
-    if (!bytes || !pic.loadFromData(*bytes))
+    const std::optional<QImage> picture = bytes ? decodePicture(*bytes) : std::nullopt;
+    if (!picture)
         return false;
-    showPicture(s, pic);
+    showPicture(s, QPixmap::fromImage(*picture));
     return true;
 }
 
@@ -860,8 +867,9 @@ void Kambrel::pickPicture(Side& s) {
         "(*.ico)|*.ico");
     r.filterIndex = 2;
     const auto path = fileDialog(r);
-    // A cancelled dialog leaves the pictures and the stored path alone.
-    if (!path || path->isEmpty())
+    // A cancelled dialog leaves the pictures and the stored path alone, and
+    // so does a typed path longer than the file takes, which names no file.
+    if (!path || path->isEmpty() || path->size() > kMaxTextLength)
         return;
     s.picturePath = TaggedValue::text(*path);
     showPicture(s, *path);
@@ -983,10 +991,12 @@ bool Kambrel::saveanalysis(const QString& path) {
     setStatus(QStringLiteral("Saving ") + path);
     try {
         doc::saveDocument(captureDocument(), path);
-    } catch (const doc::DocumentSaveError&) {
+    } catch (const doc::DocumentSaveError& e) {
         // The old file is whole: the save replaces it only once complete.
+        // The reason goes with the message, so that the user can mend it.
         MousePointer::setNormal();
-        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed"),
+        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed") +
+                    crlf() + e.reason(),
                 Icon::Exclamation, Buttons::Ok);
         return false;
     }
@@ -1012,9 +1022,14 @@ bool Kambrel::overwriteCheck() {
 }
 
 bool Kambrel::writing() {
+    const QString title = windowTitle();
     setStatus(QStringLiteral("Saving file :") + m_fileName);
     capturefundlists();
-    return saveanalysis(m_fileName);
+    if (saveanalysis(m_fileName))
+        return true;
+    // Nothing was saved: the window says no more that it is saving.
+    setWindowTitle(title);
+    return false;
 }
 
 void Kambrel::refreshTitle() {

@@ -226,7 +226,8 @@ private:
     void fileSaveAs();
     // Asks before replacing an existing file; false when the user said No.
     bool overwriteCheck();
-    // "Saving file :", the capture and the save of CurrentFileName.
+    // "Saving file :", the capture and the save of CurrentFileName; a save
+    // that failed puts the title back.
     bool writing();
     void refreshTitle();
     void saveHistoryClick();

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "documents/documentsave.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "platform/dialogs.h"
@@ -121,6 +122,8 @@ void locateexcel() {
 
 bool runStartup() {
     DECVAL.AppPath = Paths::dataDir();
+    // Saves killed before their rename left their temporary files behind.
+    doc::removeSaveLeftovers(DECVAL.AppPath);
     MousePointer::setBusy();
     Country& country = window<Country>();
     const QString path = countryDatabasePath(DECVAL.AppPath);

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -178,6 +179,8 @@ void Techniform::buildControls() {
     auto textBox = [&](const char* name, const Place& place) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(name));
+        // What it shows, typed or answered, is stored and saved.
+        limitText(box);
         box->setFont(arialBold);
         placeTwips(box, place.left, place.top, place.width, place.height);
         return box;

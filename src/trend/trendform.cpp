@@ -10,6 +10,7 @@
 #include "platform/navigation.h"
 #include "platform/pointer.h"
 #include "platform/printing.h"
+#include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -116,6 +117,7 @@ void setBackground(QWidget* w, const QColor& colour) {
 // A locked box of the estimate column: bold, light grey.
 QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& place) {
     auto* b = new QLineEdit(parent);
+    limitText(b);
     b->setObjectName(name);
     b->setReadOnly(true);
     b->setFont(designFont(8.25, true));

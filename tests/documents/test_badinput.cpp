@@ -64,6 +64,14 @@ TEST_F(BadInput, FilesThatAreNoAnalysis) {
          ReadFailureKind::ItemTooLong},
         {"junk behind a quote", "\"a\"" + QByteArray(1 << 20, 'x'), ReadFailureKind::ItemTooLong},
         {"blank lines", QByteArray(500, '\n'), ReadFailureKind::TooFewItems},
+        // Skipped blanks count toward the item they stand before.
+        {"a megabyte of blanks before a whole file", QByteArray(1 << 20, ' ') + good,
+         ReadFailureKind::ItemTooLong},
+        {"a megabyte of tabs before an item", withItem(good, 100, 1, QByteArray(1 << 20, '\t')),
+         ReadFailureKind::ItemTooLong},
+        {"a long quote and long junk behind it",
+         withItem(good, 172, 1, '"' + QByteArray(4000, 'q') + '"' + QByteArray(9000, 'j')),
+         ReadFailureKind::ItemTooLong},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

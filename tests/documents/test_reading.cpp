@@ -92,6 +92,13 @@ TEST(Reading, BlanksAroundItemsAreSkipped) {
     EXPECT_EQ(readOk(bare).economic.ComboCountry, "Japan");
     EXPECT_EQ(readOk(withItem(file, 173, 1, "Rep of  Korea")).economic.ComboCountry,
               "Rep of  Korea");
+
+    // Blanks count toward an item's length, yet leave room for the longest
+    // text behind thousands of them.
+    const QString longest(kMaxItemChars, u'x');
+    const QByteArray behind =
+        withItem(file, 173, 1, QByteArray(8000, ' ') + '"' + longest.toLatin1() + '"');
+    EXPECT_EQ(readOk(behind).economic.ComboCountry, longest);
 }
 
 // Rule 3: a quoted item runs to the next quote, commas and line ends within

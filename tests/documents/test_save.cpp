@@ -5,6 +5,7 @@
 #include "documents/documentwriter.h"
 #include "documents_fixture.h"
 #include "save_sequence.h"
+#include "support/smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -87,13 +91,147 @@ TEST_F(Save, AFolderThatCannotBeWrittenLeavesTheOldFileWhole) {
     const QByteArray old = contents(path);
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool stopsUs = ::access(QFile::encodeName(dir.path()).constData(), W_OK) != 0;
-    if (stopsUs)
+    if (stopsUs) {
         EXPECT_THROW(saveDocument(otherDocument(), path), DocumentSaveError);
+    }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!stopsUs)
         GTEST_SKIP() << "permissions do not stop this user";
     EXPECT_EQ(contents(path), old);
+}
+
+// The file saved over is the one a link leads to, with the permissions it
+// had; a name as long as a name may be saves too.
+TEST_F(Save, TheReplacedFileKeepsItsLinkAndItsPermissions) {
+    const QString real = dir.filePath(QStringLiteral("real.VSR"));
+    saveDocument(richDocument(), real);
+    ASSERT_TRUE(QFile::setPermissions(
+        real, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, path));
+    saveDocument(otherDocument(), path);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(contents(real), writeDocument(otherDocument()));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // 2 bytes a character: the temporary file's name must cut it whole.
+    const QString longName = dir.filePath(QString(125, QChar(0xE9)) + QStringLiteral(".VSR"));
+    ASSERT_EQ(QFile::encodeName(QFileInfo(longName).fileName()).size(), 254);
+    saveDocument(richDocument(), longName);
+    saveDocument(otherDocument(), longName);
+    EXPECT_EQ(contents(longName), writeDocument(otherDocument()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(Save, AFileThatMayNotBeWrittenIsNotReplaced) {
+    saveDocument(richDocument(), path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        GTEST_SKIP() << "permissions do not stop this user";
+    EXPECT_THROW(saveDocument(otherDocument(), path), DocumentSaveError);
+    EXPECT_EQ(contents(path), writeDocument(richDocument()));
+}
+
+// Only the temporary files of saves that are no longer running go: a file
+// that merely looks like one, a link, a folder, a file further down and a
+// save under way stay.
+TEST_F(Save, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
+    saveDocument(richDocument(), path);
+    const QStringList leftovers = {".JPYUSD.VSR.aB3dE9.saving", ".x.000000.saving",
+                                   ".JPYUSD.VSR.zzzzzz.saving"};
+    const QStringList lookalikes = {"JPYUSD.VSR.aB3dE9",         ".JPYUSD.VSR.aB3dE.saving",
+                                    "JPYUSD.VSR.aB3dE9.saving",  ".JPYUSD.VSR.aB3dE9.saving.bak",
+                                    ".JPYUSD.VSR.aB-dE9.saving", ".aB3dE9.saving"};
+    for (const QString& name : leftovers + lookalikes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1.5\",");
+    }
+    for (const QString& name : leftovers) EXPECT_TRUE(isSaveLeftover(name)) << name.toStdString();
+    for (const QString& name : lookalikes) EXPECT_FALSE(isSaveLeftover(name)) << name.toStdString();
+    const QString link = QStringLiteral(".link.VSR.aaaaaa.saving");
+    ASSERT_TRUE(QFile::link(path, dir.filePath(link)));
+    const QString folder = QStringLiteral(".folder.VSR.bbbbbb.saving");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(folder + QStringLiteral("/.deeper.VSR.cccccc.saving")));
+    const QString running = dir.filePath(QStringLiteral(".running.VSR.dddddd.saving"));
+    const int held = ::open(QFile::encodeName(running).constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(removeSaveLeftovers(dir.path()), leftovers.size());
+    QStringList stay = lookalikes + QStringList{link, folder, QFileInfo(running).fileName(),
+                                                QStringLiteral("JPYUSD.VSR")};
+    stay.sort();
+    QStringList left =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, stay);
+    EXPECT_TRUE(QDir(dir.filePath(folder)).exists(QStringLiteral(".deeper.VSR.cccccc.saving")));
+    EXPECT_EQ(contents(path), writeDocument(richDocument()));
+
+    // Once its save has ended, the file is a leftover like the others.
+    ::close(held);
+    EXPECT_EQ(removeSaveLeftovers(dir.path()), 1);
+    EXPECT_FALSE(QFile::exists(running));
+    EXPECT_EQ(removeSaveLeftovers(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+// A document some tens of kilobytes long, far more than a page.
+AnalysisDocument longDocument() {
+    AnalysisDocument d = otherDocument();
+    for (QString& t : d.summary.direction) t = QString(4000, u'd');
+    return d;
+}
+
+// On a file system with too little room left, the system refuses a write
+// part way: the save fails with the system's reason, the old file stays
+// byte for byte and nothing else is left in the folder.
+TEST(SaveOnAFullDisk, FailsWithTheReasonAndLeavesTheOldFileWhole) {
+    // One file as long as the program's own, one longer than any buffer.
+    const AnalysisDocument usual = otherDocument();
+    const AnalysisDocument large = longDocument();
+    const qint64 usualSize = writeDocument(usual).size();
+    const qint64 largeSize = writeDocument(large).size();
+    ASSERT_GT(usualSize, 2 * 4096);
+    ASSERT_GT(largeSize, 8 * 4096);
+    const struct {
+        const char* room;
+        const AnalysisDocument* document;
+        qint64 freeBytes;
+    } cases[] = {
+        {"none", &usual, 0},
+        {"one page", &usual, 4096},
+        {"all but the last page", &usual, (usualSize - 1) / 4096 * 4096},
+        {"all but the last byte", &usual, usualSize - 1},
+        {"one page of a large file", &large, 4096},
+        {"all but the last page of a large file", &large, (largeSize - 1) / 4096 * 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        vs::test::SmallDisk disk;
+        const QString path = disk.filePath(QStringLiteral("JPYUSD.VSR"));
+        saveDocument(richDocument(), path);
+        const QByteArray old = contents(path);
+        disk.fill(c.freeBytes);
+        try {
+            saveDocument(*c.document, path);
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const DocumentSaveError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), path + QStringLiteral(": ") + disk.fullText());
+            EXPECT_EQ(e.reason(), disk.fullText());
+        }
+        EXPECT_EQ(contents(path), old);
+        EXPECT_EQ(disk.names(), QStringList{QStringLiteral("JPYUSD.VSR")});
+
+        // With the room back the same save goes through.
+        disk.empty();
+        saveDocument(*c.document, path);
+        EXPECT_EQ(contents(path), writeDocument(*c.document));
+        EXPECT_EQ(disk.names(), QStringList{QStringLiteral("JPYUSD.VSR")});
+    }
 }
 
 // What the save loop said before it was killed: the last save it began, and
@@ -168,9 +306,14 @@ TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         last = i;
     }
     EXPECT_GT(insideSaves, 0) << "no kill struck inside a save";
+    const int leftovers = int(others().size());
     std::cout << "[          ] a save takes " << length.count() << " us; " << insideSaves << " of "
-              << kKills << " kills inside saves, " << last << " saves in all, " << others().size()
+              << kKills << " kills inside saves, " << last << " saves in all, " << leftovers
               << " temporary files left by kills\n";
+    // Each of them is known as a leftover and goes at the next start.
+    EXPECT_EQ(removeSaveLeftovers(dir.path()), leftovers);
+    EXPECT_TRUE(others().isEmpty()) << others().join(u' ').toStdString();
+    EXPECT_EQ(contents(path), writeDocument(numberedDocument(last)));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // reset that reaches it.
 #include "fundamental/fundform.h"
 #include "platform/navigation.h"
+#include "platform/pictures.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "state/summarystore.h"
 
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabBar>
@@ -149,6 +151,25 @@ TEST_F(Fundamental, PicturesReachBothWindows) {
     EXPECT_EQ(colour(in<QLabel>("Image2")), QColor(Qt::blue));
     EXPECT_FALSE(k->loadPicture(2, wmf));
     EXPECT_EQ(colour(in<QLabel>("Image2")), QColor(Qt::blue));
+}
+
+// A picture larger than any screen is held at a screen's size in both
+// windows, and one larger than the boxes take is refused before it is
+// decoded, leaving the pictures shown.
+TEST_F(Fundamental, PicturesLargerThanAScreenAreHeldSmaller) {
+    QTemporaryDir dir;
+    const QString large = dir.filePath("large.png");
+    QImage picture(4320, 4320, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(large));
+    ASSERT_TRUE(k->loadPicture(1, large));
+    EXPECT_EQ(control<QLabel>(k, "Image1")->pixmap().size(), QSize(2160, 2160));
+    EXPECT_EQ(in<QLabel>("Image1")->pixmap().size(), QSize(2160, 2160));
+
+    const QString endless = dir.filePath("endless.png");
+    ASSERT_TRUE(QImage(kMaxPictureSide + 1, 1, QImage::Format_RGB32).save(endless));
+    EXPECT_FALSE(k->loadPicture(1, endless));
+    EXPECT_EQ(control<QLabel>(k, "Image1")->pixmap().size(), QSize(2160, 2160));
 }
 
 // The country change's reset reaches the fundamental window, its stores and

@@ -14,6 +14,8 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 using namespace vs;
 using namespace vs::test;
@@ -453,13 +455,16 @@ TEST_F(Opening, ExitAfterAFailedSaveStays) {
     confirmPrice();
     const QString path = dir.filePath("no/such/folder.VSR");
     k->setFileName(path);
+    const QString title = k->windowTitle();
     dialogs.forget();
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
     button("Exitbtn")->click();
     EXPECT_EQ(dialogs.texts(), (QStringList{"File not save, Do you want to save " + path + " ?",
-                                            "Some error Acure, Save File " + path + " Failed"}));
+                                            "Some error Acure, Save File " + path + " Failed\r\n" +
+                                                QString::fromLocal8Bit(std::strerror(ENOENT))}));
     EXPECT_FALSE(endRequested());
     EXPECT_EQ(prize()->value(), "122.45");
+    EXPECT_EQ(k->windowTitle(), title);
 }
 
 TEST_F(Opening, ExitNoEndsWithoutWriting) {

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace vs;
 using namespace vs::test;
 
@@ -263,7 +266,8 @@ TEST_F(Saving, AFailedSaveReportsAndLeavesHistoryOff) {
     EXPECT_EQ(d.file.directory, dir.path());
     EXPECT_EQ(d.file.filter, "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR");
     EXPECT_EQ(d.file.mode, FileRequest::Mode::Save);
-    EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Save File " + path + " Failed");
+    EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Save File " + path + " Failed\r\n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
     EXPECT_FALSE(action("SaveHistory")->isEnabled());
     EXPECT_EQ(k->fileName(), path);
@@ -313,10 +317,11 @@ TEST_F(Saving, NewAfterAFailedSaveKeepsTheAnalysis) {
     dialogs.forget();
     dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
     action("Filemnu(0)")->trigger();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"New file, Confirm ?",
-                                            "File not save, Do you want to save last Analysis ?",
-                                            "Some error Acure, Save File " +
-                                                dir.filePath("no/such/folder.VSR") + " Failed"}));
+    EXPECT_EQ(
+        dialogs.texts(),
+        (QStringList{"New file, Confirm ?", "File not save, Do you want to save last Analysis ?",
+                     "Some error Acure, Save File " + dir.filePath("no/such/folder.VSR") +
+                         " Failed\r\n" + QString::fromLocal8Bit(std::strerror(ENOENT))}));
     EXPECT_EQ(combo(1)->currentText(), "USA");
     EXPECT_EQ(prize()->value(), "122.45");
 }

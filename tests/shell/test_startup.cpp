@@ -93,6 +93,25 @@ TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
     EXPECT_TRUE(QFile::exists(data.filePath("phone.db")));
 }
 
+// A save killed before its rename leaves its temporary file; the next start
+// deletes it, and nothing else in the folder.
+TEST_F(Startup, LeftoversOfKilledSavesGoAtTheStart) {
+    const QStringList leftovers = {".JPYUSD.VSR.aB3dE9.saving", ".USDJPY.VSR.000000.saving"};
+    const QStringList others = {"JPYUSD.VSR", "JPYUSD.VSR.aB3dE9", ".JPYUSD.VSR.aB3dE.saving"};
+    for (const QString& name : leftovers + others) {
+        QFile f(data.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1.5\",\"#,###\"");
+    }
+    pressOnNotice("OkAbout");
+    dialogs.answer(Answer::Ok).choose("/x");
+    ASSERT_TRUE(runStartup());
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(data.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFile::exists(data.filePath(name))) << name.toStdString();
+}
+
 // Records the windows as they first show, top-level ones only.
 class ShowOrder : public QObject {
 public:
