@@ -2,6 +2,7 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +61,41 @@ TEST(DefaultButton, TheRoleMovesAndEnterFollowsIt) {
         if (!child->isWidgetType())
             ++filters;
     EXPECT_EQ(filters, 1);
+}
+
+// The button Enter presses is the one drawn as the default, and only it;
+// the look moves with the role and goes with it.
+TEST(DefaultButton, TheDefaultLookFollowsTheRole) {
+    DefaultButtonWindow d;
+    const QImage plain = d.ok->grab().toImage();
+    auto defaults = [&] {
+        std::vector<QPushButton*> shown;
+        for (QPushButton* b : {d.cancel, d.ok, d.other})
+            if (b->isDefault())
+                shown.push_back(b);
+        return shown;
+    };
+    EXPECT_TRUE(defaults().empty());
+    setDefaultButton(&d.w, d.cancel);
+    EXPECT_EQ(defaults(), std::vector<QPushButton*>{d.cancel});
+    setDefaultButton(&d.w, d.ok);
+    EXPECT_EQ(defaults(), std::vector<QPushButton*>{d.ok});
+    EXPECT_NE(d.ok->grab().toImage(), plain);  // the user sees which one it is
+    // Drawn as the default, a focused button still leaves Enter to nobody else.
+    d.ok->setFocus();
+    d.enter();
+    EXPECT_EQ(d.oks, 1);
+    d.other->setFocus();
+    d.enter();
+    EXPECT_EQ(d.others, 1);
+    EXPECT_EQ(d.oks, 1);
+    setDefaultButton(&d.w, nullptr);
+    EXPECT_TRUE(defaults().empty());
+    EXPECT_EQ(d.ok->grab().toImage(), plain);
+    // Enter on a focused former default presses it once.
+    d.ok->setFocus();
+    d.enter();
+    EXPECT_EQ(d.oks, 2);
 }
 
 TEST(DefaultButton, EnterWithTheDefaultButtonDisabledDoesNothing) {
