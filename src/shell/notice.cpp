@@ -99,6 +99,7 @@ AboutFrm::AboutFrm() {
     m_letter->setObjectName(QStringLiteral("letter"));
     m_letter->setReadOnly(true);
     m_letter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_letter->setTabChangesFocus(true);
     m_letter->setFont(designFont(8.25, false));
     QPalette lp = m_letter->palette();
     lp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
