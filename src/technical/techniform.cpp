@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
+#include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -180,6 +181,8 @@ void Techniform::buildControls() {
         box->setObjectName(QString::fromLatin1(name));
         box->setFont(arialBold);
         placeTwips(box, place.left, place.top, place.width, place.height);
+        // An estimate of more digits than the box shows reads whole on hover.
+        tipWholeText(box);
         return box;
     };
     for (const EstimateRow& e : estimates) {

@@ -1,3 +1,4 @@
+#include "platform/texttip.h"
 #include "platform/widgets.h"
 #include "support/ui.h"
 
@@ -122,6 +123,34 @@ TEST(DefaultButton, AFocusedButtonTakesEnterItself) {
     d.enter();
     EXPECT_EQ(d.others, 1);
     EXPECT_EQ(d.cancels, 0);
+}
+
+// A box too narrow for its text gives the whole text as its tool tip, and
+// none once the text fits, whether the text or the box changed.
+TEST(WholeTextTip, FollowsTheTextAndTheBoxWidth) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    box->setGeometry(0, 0, 49, 19);  // an estimate box of 735 twips
+    tipWholeText(box);
+    w.show();
+    EXPECT_EQ(box->toolTip(), "");
+    const struct {
+        const char* text;
+        const char* tip;
+    } cases[] = {
+        {"110.184417808219", "110.184417808219"},
+        {"110.18", ""},
+        {"", ""},
+        {"-1.23456789012345E-05", "-1.23456789012345E-05"},
+    };
+    for (const auto& c : cases) {
+        box->setText(c.text);
+        EXPECT_EQ(box->toolTip(), c.tip) << c.text;
+    }
+    box->resize(400, 19);
+    EXPECT_EQ(box->toolTip(), "");
+    box->resize(49, 19);
+    EXPECT_EQ(box->toolTip(), "-1.23456789012345E-05");
 }
 
 struct ListWindow {
