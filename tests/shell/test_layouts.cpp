@@ -2,7 +2,8 @@
 // picture of each in the VALSORIN_SHOTS folder): each named control inside
 // its window and the control that holds it, none over another but where the
 // design lays them over each other; the boxes of Excel's estimates read
-// whole on hover; Tab leaves every multi-line box.
+// whole on hover; Tab leaves every multi-line box; every window shows the
+// program's icon.
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "history/historyform.h"
@@ -144,8 +145,13 @@ struct EveryWindow : ::testing::TestWithParam<Design> {
     QWidget* w = nullptr;
 
     void SetUp() override {
+        identifyProgram();
         w = GetParam().make();
         w->show();
+    }
+    void TearDown() override {
+        QApplication::setWindowIcon(QIcon());
+        QGuiApplication::setDesktopFileName(QString());
     }
 };
 
@@ -201,6 +207,13 @@ TEST_P(EveryWindow, TabLeavesEveryMultiLineBox) {
         EXPECT_TRUE(box->tabChangesFocus()) << nameOf(box);
     for (QTextEdit* box : w->findChildren<QTextEdit*>())
         EXPECT_TRUE(box->tabChangesFocus()) << nameOf(box);
+}
+
+TEST_P(EveryWindow, ShowsTheProgramsIcon) {
+    const QImage icon =
+        QIcon(Paths::picture(QStringLiteral("valsorin.png"))).pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, EveryWindow, ::testing::ValuesIn(designs()),
