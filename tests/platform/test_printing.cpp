@@ -67,7 +67,7 @@ struct PrintedWindow {
     }
 };
 
-struct Printing_ : ::testing::Test {
+struct PrintedPage : ::testing::Test {
     QTemporaryDir dir;
     QString pdf = dir.filePath(QStringLiteral("window.pdf"));
     void SetUp() override {
@@ -77,7 +77,7 @@ struct Printing_ : ::testing::Test {
     void TearDown() override { Printing::setPrinterFactory(nullptr); }
 };
 
-TEST_F(Printing_, TheWindowFillsAPageTurnedToItsShapeWithItsTextsAsTexts) {
+TEST_F(PrintedPage, TheWindowFillsAPageTurnedToItsShapeWithItsTextsAsTexts) {
     const struct {
         const char* title;
         QSize size;
