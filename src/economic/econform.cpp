@@ -13,6 +13,7 @@
 #include "platform/pointer.h"
 #include "platform/printing.h"
 #include "platform/textlimit.h"
+#include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -215,6 +216,9 @@ void EconForm::buildBoxes() {
             const form::Place p = boxPlace(b);
             placeTwips(line, p.left, p.top, p.width, p.height);
         }
+        // The estimates of many digits read whole on hover.
+        if (info.kind != BoxKind::Masked)
+            tipWholeText(line);
         if (info.kind == BoxKind::LockedText)
             line->setReadOnly(true);
         else {

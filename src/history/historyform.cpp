@@ -210,9 +210,10 @@ void HistoryForm::buildControls() {
         codes->setPalette(pal);
     }
 
+    // The row of buttons ends where the navigation bar begins.
     auto button = [this](const char* name, const char* caption, double left) {
         return form::button(this, QLatin1String(name), QLatin1String(caption),
-                            {left, 6840, 1080, 375});
+                            {left, kHeight - 345 - 375, 1080, 375});
     };
     m_cUpdate = button("cUpdate", "Update", 5760);
     m_cDelete = button("cDelete", "Delete", 6960);

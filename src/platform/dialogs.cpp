@@ -100,9 +100,15 @@ QStringList qtFileFilters(const QString& filter) {
     QStringList out;
     const QStringList parts = filter.split(u'|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            // "All Files" also lists the names without a dot, as the
+            // original's "*.*" did.
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        }
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
     }
     return out;
 }
@@ -156,6 +162,10 @@ QString QtDialogService::input(const InputRequest& r) {
 std::optional<QString> QtDialogService::file(const FileRequest& r) {
     QFileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // The descriptions carry their patterns already ("Kambrel File (*.VSR)"),
+    // or name other ones; the list shows each as written, and the patterns
+    // Qt's form appends only choose the files.
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = qtFileFilters(r.filter);
     dlg.setNameFilters(filters);
     if (!filters.isEmpty())

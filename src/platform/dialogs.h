@@ -70,7 +70,9 @@ QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 std::optional<QString> fileDialog(const FileRequest& request);
 
-// "desc|pattern|…" to Qt's "desc (pattern);;…" form; patterns split on ";".
+// "desc|pattern|…" to Qt's "desc (pattern)" form, one entry per type;
+// patterns split on ";", "*.*" read as every name. The real dialog shows
+// only the descriptions.
 QStringList qtFileFilters(const QString& filter);
 
 // The real service: Qt's dialogs, non-native, parented to the active window.

@@ -52,6 +52,37 @@ QString rich(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// A chart's title on one line, or on two where one is too narrow: broken
+// after the last word that fits, and the second line, when still too long,
+// cut in its middle, so that what ends the title ("(Est 2)") stays in sight.
+struct FittedTitle {
+    QString rich;
+    bool cut = false;  // some of the title is not shown
+};
+
+FittedTitle fitTitle(const QFontMetrics& metrics, const QString& text, int room) {
+    room = std::max(room, 0);
+    if (metrics.horizontalAdvance(text) <= room)
+        return {rich(text), false};
+    const QStringList words = text.split(u' ');
+    QString first;
+    int taken = 0;
+    for (; taken < words.size(); ++taken) {
+        const QString longer = taken == 0 ? words[0] : first + u' ' + words[taken];
+        if (metrics.horizontalAdvance(longer) > room)
+            break;
+        first = longer;
+    }
+    if (taken == 0 || taken == words.size()) {
+        const QString e = metrics.elidedText(text, Qt::ElideRight, room);
+        return {e == QStringLiteral("\u2026") ? QString() : rich(e), true};
+    }
+    const QString rest = words.mid(taken).join(u' ');
+    const QString second = metrics.elidedText(rest, Qt::ElideMiddle, room);
+    return {QStringLiteral("<div align=\"center\">%1<br>%2</div>").arg(rich(first), rich(second)),
+            second != rest};
+}
+
 // The category axis refuses two equal labels; a leading comment, which shows
 // as nothing and costs no width, keeps each point's label apart.
 QString uniqueLabel(const QString& richText, int point) {
@@ -192,9 +223,11 @@ void Graph::fitTexts() {
     // Texts are shortened here, cheaply, to the room they have, so that the
     // chart's own layout never has to search for a length that fits.
     // The rooms allow for the margins, the axis labels and the titles.
-    const QString title = rich(fit(QFontMetrics(m_chart->titleFont()), m.graphTitle(), w - 24));
-    if (m_chart->title() != title)
-        m_chart->setTitle(title);
+    const FittedTitle title = fitTitle(QFontMetrics(m_chart->titleFont()), m.graphTitle(), w - 24);
+    if (m_chart->title() != title.rich)
+        m_chart->setTitle(title.rich);
+    // What the title could not show whole, the pointer shows.
+    setToolTip(title.cut ? m.graphTitle() : QString());
     setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(), w - 80)));
     setTitle(m_axisY, rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), h - 70)));
 

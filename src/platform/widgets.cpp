@@ -95,9 +95,17 @@ private:
 }  // namespace
 
 void setDefaultButton(QWidget* window, QPushButton* button) {
+    // Qt's default flag gives the button the look a user expects of the one
+    // Enter presses; the filter below stays what decides what Enter does.
+    auto* f = filterOf<DefaultButtonFilter>(window);
+    QPushButton* before = f ? f->button() : nullptr;
+    if (before && before != button)
+        before->setDefault(false);
+    if (button)
+        button->setDefault(true);
     // A key that no control used travels up to the window: line edits, lists
     // and buttons pass Enter on, a multi-line box keeps it for a new line.
-    if (auto* f = filterOf<DefaultButtonFilter>(window)) {
+    if (f) {
         f->setButton(button);
         return;
     }

@@ -100,7 +100,10 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     const double priceWidth = d.priceWidth;
     const double timeLeft = d.timeLeft;
     const double dateLeft = d.dateLeft;
-    const double buttonsLeft = d.buttonsLeft;
+    // The two buttons keep their designed place unless it would put Close
+    // beyond the window's right edge (the economic page's design does).
+    const double buttonsLeft =
+        std::min(double(d.buttonsLeft), double(d.width - kFrameWidthTwips) - (1080 + 855));
     label(this, "Label1", QString::fromLatin1(d.title),
           {double(d.titleLeft), 0, double(d.titleWidth), 495}, kCentred)
         ->setWordWrap(true);
@@ -200,8 +203,9 @@ void GraphPage::relayout() {
     setWidthTwips(m_panel, std::max(0.0f, float(outer.width()) - 120));
     setHeightTwips(m_panel, std::max(0.0f, float(outer.height()) - 900));
     Graph* first = graph(1);
-    first->setGeometry(0, 0, twipsToPixels(widthTwips(m_panel) / 3),
-                       twipsToPixels(heightTwips(m_panel) / 3));
+    // A third of the panel in whole pixels, rounded down, so that three in a
+    // row end inside the panel.
+    first->setGeometry(0, 0, m_panel->width() / 3, m_panel->height() / 3);
     // The other eight take the size Graph1 reports, tiling without gaps.
     const QRect g1 = first->geometry();
     for (int k = 2; k <= kSlots; ++k) {

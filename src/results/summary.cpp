@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <algorithm>
+
 namespace vs {
 namespace {
 
@@ -284,8 +286,11 @@ int Summary::relayout() {
         setWidthTwips(m_techniGraph, l.chartWidth);
     }
     if (l.steps >= 8) {
-        setHeightTwips(m_country1, l.listHeight);
-        setHeightTwips(m_country2, l.listHeight);
+        // The rule's height reaches 60 twips below the window (it counts a
+        // frame lower than ours): the lists end at the window's bottom edge.
+        const float room = heightTwips(this) - topTwips(m_country1);
+        setHeightTwips(m_country1, std::min(l.listHeight, room));
+        setHeightTwips(m_country2, std::min(l.listHeight, room));
     }
     if (l.steps >= 9)
         placeTwips(m_imagegraph, 0, 0, l.imageWidth, l.imageHeight);

@@ -60,8 +60,11 @@ void TechGraph::render() {
 void TechGraph::relayout() {
     const QSizeF outer = outerSizeTwips(this);
     // Below its margins the chart shrinks to nothing rather than failing.
+    // The rule counts a title bar 10 twips lower than ours: the chart ends
+    // at the window's edge rather than a pixel beyond it.
     placeTwips(m_graph1, 0, 0, std::max(0.0, outer.width() - 120),
                std::max(0.0, outer.height() - 410));
+    m_graph1->resize(m_graph1->size().boundedTo(size()));
 }
 
 void TechGraph::graphSecondClick() {

@@ -341,6 +341,7 @@ void Country::buildControls() {
     m_tNotes->setObjectName(QStringLiteral("tNotes"));
     m_tNotes->setFont(designFont(8.25, false));
     m_tNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_tNotes->setTabChangesFocus(true);
     placeTwips(m_tNotes, 0, 0, 5895, 2892);
 
     addCaption(m_picture1, QStringLiteral("Label4"), QStringLiteral("Country"), 0, 50, 1455);
@@ -372,6 +373,8 @@ void Country::buildControls() {
         phone->setObjectName(QStringLiteral("tPhone(%1)").arg(tab));
         phone->setFont(designFont(8.25, false));
         phone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on, as in every multi-line box; a box keeps no tab.
+        phone->setTabChangesFocus(true);
         placeTwips(phone, 3120, 360, 2655, 2415);
         m_tPhone[size_t(tab)] = phone;
     }

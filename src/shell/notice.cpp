@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace vs {
 namespace {}  // namespace
 
@@ -93,12 +95,15 @@ AboutFrm::AboutFrm() {
     tabs->addTab(page, QStringLiteral("Notice"));
     // Places inside the tab are measured from the tab control's top left.
     const int tabBar = tabs->tabBar()->sizeHint().height();
-    auto insideTab = [&](QWidget* w) { w->move(w->x(), w->y() - tabBar); };
+    // A control that would reach above the page (Qt's tab bar is higher
+    // than the design's) starts at its top.
+    auto insideTab = [&](QWidget* w) { w->move(w->x(), std::max(0, w->y() - tabBar)); };
 
     m_letter = new QPlainTextEdit(page);
     m_letter->setObjectName(QStringLiteral("letter"));
     m_letter->setReadOnly(true);
     m_letter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_letter->setTabChangesFocus(true);
     m_letter->setFont(designFont(8.25, false));
     QPalette lp = m_letter->palette();
     lp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));

@@ -28,6 +28,7 @@
 #include "trend/trendform.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace vs {
 
@@ -168,8 +169,16 @@ bool runStartup() {
     return true;
 }
 
-int runProgram(QApplication& app) {
+void identifyProgram() {
     QApplication::setApplicationName(QStringLiteral("Valsorin"));
+    // The desktop matches the windows to the launcher entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("valsorin"));
+    // Every window, the dialogs included, shows the program's icon.
+    QApplication::setWindowIcon(QIcon(Paths::picture(QStringLiteral("valsorin.png"))));
+}
+
+int runProgram(QApplication& app) {
+    identifyProgram();
     QApplication::setQuitOnLastWindowClosed(false);
     connectWindows();
     // A refused notice ends normally; an unreadable database is a failure.

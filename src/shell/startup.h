@@ -18,7 +18,12 @@ bool runStartup();
 // Asks where the spreadsheet program is and stores it in ExcelPath.
 void locateexcel();
 
-// Connects the windows, runs the start-up sequence and the event loop.
+// The program's name, its launcher entry's name and the icon every window
+// shows, before the first window is made.
+void identifyProgram();
+
+// Identifies the program, connects the windows, runs the start-up sequence
+// and the event loop.
 int runProgram(QApplication& app);
 
 }  // namespace vs

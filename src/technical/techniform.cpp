@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/textlimit.h"
+#include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -183,6 +184,8 @@ void Techniform::buildControls() {
         limitText(box);
         box->setFont(arialBold);
         placeTwips(box, place.left, place.top, place.width, place.height);
+        // An estimate of more digits than the box shows reads whole on hover.
+        tipWholeText(box);
         return box;
     };
     for (const EstimateRow& e : estimates) {

@@ -11,6 +11,7 @@
 #include "platform/pointer.h"
 #include "platform/printing.h"
 #include "platform/textlimit.h"
+#include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -123,8 +124,10 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& pl
     b->setFont(designFont(8.25, true));
     setBackground(b, kLightGrey);
     placeTwips(b, place.left, place.top, place.width, place.height);
-    // A long answer shows from its start, where its digits that matter are.
+    // A long answer shows from its start, where its digits that matter are,
+    // and reads whole on hover.
     QObject::connect(b, &QLineEdit::textChanged, b, [b] { b->setCursorPosition(0); });
+    tipWholeText(b);
     return b;
 }
 

@@ -4,12 +4,17 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,11 +38,92 @@ TEST(Dialogs, UntitledMessagesCarryTheProgramTitle) {
     EXPECT_EQ(script.asked()[2].text, "Open File");
 }
 
+// Qt's form: the description, then the patterns Qt chooses by; the dialog
+// shows only the description.
 TEST(Dialogs, FilterTranslation) {
     EXPECT_EQ(qtFileFilters("All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP"),
-              (QStringList{"All Files (*.*) (*.*)", "Bitmap Files (*.BMP) (*.BMP)"}));
+              (QStringList{"All Files (*.*) (*)", "Bitmap Files (*.BMP) (*.BMP)"}));
     EXPECT_EQ(qtFileFilters("Pictures|*.bmp;*.ico"), (QStringList{"Pictures (*.bmp *.ico)"}));
     EXPECT_TRUE(qtFileFilters("").isEmpty());
+}
+
+// The real file dialog, looked at from inside its modal wait: each
+// description shows once, as written, and chooses the files by its own
+// patterns, whatever the case of their names.
+TEST(RealFileDialog, ShowsEachDescriptionOnceAndMatchesWithoutCase) {
+    QTemporaryDir dir;
+    for (const char* name :
+         {"upper.VSR", "lower.vsr", "Mixed.Vsr", "notes.txt", "picture.bmp", "valsorin-sheet"})
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    const struct {
+        const char* filter;
+        int filterIndex;
+        QStringList shown;
+        QString chosen;
+        QStringList listed;
+    } cases[] = {
+        {"Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR",
+         1,
+         {"Kambrel File (*.VSR)", "initialisasi (*.VSR)"},
+         "Kambrel File (*.VSR)",
+         {"Mixed.Vsr", "lower.vsr", "upper.VSR"}},
+        {"All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP",
+         1,
+         {"All Files (*.*)", "Bitmap Files (*.BMP)"},
+         "All Files (*.*)",
+         {"Mixed.Vsr", "lower.vsr", "notes.txt", "picture.bmp", "upper.VSR", "valsorin-sheet"}},
+        {"All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP",
+         2,
+         {"All Files (*.*)", "Bitmap Files (*.BMP)"},
+         "Bitmap Files (*.BMP)",
+         {"picture.bmp"}},
+        // A description that names another pattern than the one it chooses by.
+        {"Excel Command (Excel.Exe)|valsorin-sheet",
+         1,
+         {"Excel Command (Excel.Exe)"},
+         "Excel Command (Excel.Exe)",
+         {"valsorin-sheet"}},
+    };
+    QtDialogService service;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        bool looked = false;
+        test::soon([&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg) << "no file dialog";
+            looked = true;
+            auto* types = dlg->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_TRUE(types);
+            QStringList shown;
+            for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(types->currentText(), c.chosen);
+            // The files the list shows once the folder is read.
+            auto* list = dlg->findChild<QListView*>("listView");
+            ASSERT_TRUE(list);
+            QAbstractItemModel* model = list->model();
+            auto listed = [&] {
+                QStringList names;
+                const QModelIndex root = list->rootIndex();
+                for (int i = 0; i < model->rowCount(root); ++i)
+                    if (!list->isRowHidden(i))
+                        names << model->index(i, 0, root).data().toString();
+                names.sort();
+                return names;
+            };
+            EXPECT_TRUE(test::waitFor([&] { return listed() == c.listed; }, 30000))
+                << listed().join(", ").toStdString();
+            test::grabToPng(dlg, "file-dialog");
+            dlg->reject();
+        });
+        FileRequest r;
+        r.title = "Open";
+        r.directory = dir.path();
+        r.filter = c.filter;
+        r.filterIndex = c.filterIndex;
+        EXPECT_FALSE(service.file(r).has_value());
+        EXPECT_TRUE(looked);
+    }
 }
 
 // The real service, looked at from inside its modal wait: a text from data

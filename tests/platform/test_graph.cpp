@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace vs;
 
@@ -427,6 +428,58 @@ TEST(GraphView, MarkupCharactersInTextsShowAsThemselves) {
     for (const QString& text : texts) EXPECT_EQ(shown.count(text), 3) << text.toStdString();
     EXPECT_FALSE(shown.contains("x"));
     EXPECT_FALSE(shown.contains(QString(QChar::ObjectReplacementCharacter)));
+}
+
+// A title too long for its chart goes on a second line, broken between words,
+// so that what tells two charts apart at its end stays in sight; what still
+// has no room the pointer shows whole.
+TEST(GraphView, ATitleTooLongForOneLineTakesASecondAndKeepsItsEnd) {
+    auto drawn = [](int width, const QString& title) {
+        auto g = std::make_unique<Graph>();
+        g->resize(width, 136);
+        g->setGraphTitle(title);
+        g->setNumSets(1);
+        g->setNumPoints(3);
+        for (int p = 1; p <= 3; ++p) {
+            g->setThisPoint(p);
+            g->setGraphData(p);
+        }
+        g->setDrawMode(2);
+        g->grab();  // laid out as seen
+        return g;
+    };
+    // The lines the chart shows of its title.
+    auto titleLines = [](const Graph& g) {
+        for (QGraphicsItem* item : g.chart()->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+                if (t->toPlainText().startsWith("Japan"))
+                    return t->toPlainText().split(u'\n');
+        return QStringList();
+    };
+    const QString est1 = "Japan Monthly Economical Growth Analysis (Est 1)";
+    const QString est2 = "Japan Monthly Economical Growth Analysis (Est 2)";
+
+    // A graph page's slot: two lines, whole, and the two estimates differ.
+    const auto g1 = drawn(207, est1);
+    const auto g2 = drawn(207, est2);
+    const QStringList lines = titleLines(*g1);
+    ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.join(' '), est1);
+    EXPECT_EQ(titleLines(*g2).join(' '), est2);
+    EXPECT_TRUE(g1->toolTip().isEmpty());
+    test::grabToPng(g1.get(), "graph_title_two_lines");
+
+    // A wide chart: one line.
+    EXPECT_EQ(titleLines(*drawn(620, est1)), QStringList{est1});
+
+    // Too narrow even for two lines: the second keeps its end, the pointer
+    // shows the whole.
+    const auto narrow = drawn(120, est2);
+    const QStringList cut = titleLines(*narrow);
+    ASSERT_EQ(cut.size(), 2) << cut.join('|').toStdString();
+    EXPECT_TRUE(cut[1].endsWith("(Est 2)")) << cut[1].toStdString();
+    EXPECT_TRUE(cut[1].contains(QChar(0x2026))) << cut[1].toStdString();
+    EXPECT_EQ(narrow->toolTip(), est2);
 }
 
 // A chart out of sight lays itself out when it is seen or its picture is

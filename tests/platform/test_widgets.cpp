@@ -1,7 +1,9 @@
+#include "platform/texttip.h"
 #include "platform/widgets.h"
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -62,6 +64,41 @@ TEST(DefaultButton, TheRoleMovesAndEnterFollowsIt) {
     EXPECT_EQ(filters, 1);
 }
 
+// The button Enter presses is the one drawn as the default, and only it;
+// the look moves with the role and goes with it.
+TEST(DefaultButton, TheDefaultLookFollowsTheRole) {
+    DefaultButtonWindow d;
+    const QImage plain = d.ok->grab().toImage();
+    auto defaults = [&] {
+        std::vector<QPushButton*> shown;
+        for (QPushButton* b : {d.cancel, d.ok, d.other})
+            if (b->isDefault())
+                shown.push_back(b);
+        return shown;
+    };
+    EXPECT_TRUE(defaults().empty());
+    setDefaultButton(&d.w, d.cancel);
+    EXPECT_EQ(defaults(), std::vector<QPushButton*>{d.cancel});
+    setDefaultButton(&d.w, d.ok);
+    EXPECT_EQ(defaults(), std::vector<QPushButton*>{d.ok});
+    EXPECT_NE(d.ok->grab().toImage(), plain);  // the user sees which one it is
+    // Drawn as the default, a focused button still leaves Enter to nobody else.
+    d.ok->setFocus();
+    d.enter();
+    EXPECT_EQ(d.oks, 1);
+    d.other->setFocus();
+    d.enter();
+    EXPECT_EQ(d.others, 1);
+    EXPECT_EQ(d.oks, 1);
+    setDefaultButton(&d.w, nullptr);
+    EXPECT_TRUE(defaults().empty());
+    EXPECT_EQ(d.ok->grab().toImage(), plain);
+    // Enter on a focused former default presses it once.
+    d.ok->setFocus();
+    d.enter();
+    EXPECT_EQ(d.oks, 2);
+}
+
 TEST(DefaultButton, EnterWithTheDefaultButtonDisabledDoesNothing) {
     DefaultButtonWindow d;
     setDefaultButton(&d.w, d.cancel);
@@ -86,6 +123,34 @@ TEST(DefaultButton, AFocusedButtonTakesEnterItself) {
     d.enter();
     EXPECT_EQ(d.others, 1);
     EXPECT_EQ(d.cancels, 0);
+}
+
+// A box too narrow for its text gives the whole text as its tool tip, and
+// none once the text fits, whether the text or the box changed.
+TEST(WholeTextTip, FollowsTheTextAndTheBoxWidth) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    box->setGeometry(0, 0, 49, 19);  // an estimate box of 735 twips
+    tipWholeText(box);
+    w.show();
+    EXPECT_EQ(box->toolTip(), "");
+    const struct {
+        const char* text;
+        const char* tip;
+    } cases[] = {
+        {"110.184417808219", "110.184417808219"},
+        {"110.18", ""},
+        {"", ""},
+        {"-1.23456789012345E-05", "-1.23456789012345E-05"},
+    };
+    for (const auto& c : cases) {
+        box->setText(c.text);
+        EXPECT_EQ(box->toolTip(), c.tip) << c.text;
+    }
+    box->resize(400, 19);
+    EXPECT_EQ(box->toolTip(), "");
+    box->resize(49, 19);
+    EXPECT_EQ(box->toolTip(), "-1.23456789012345E-05");
 }
 
 struct ListWindow {

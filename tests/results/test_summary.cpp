@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <ostream>
@@ -43,6 +44,11 @@ struct SummaryTest : ResultsFixture {
     QWidget* imagegraph() const { return c("Imagegraph"); }
     QListWidget* country1() const { return c<QListWidget>("country1"); }
     QListWidget* country2() const { return c<QListWidget>("country2"); }
+    // The lists' height at an outer height: rule 8's H - 6000, but ending at
+    // the window's bottom edge, which that reaches 60 twips beyond.
+    static double listHeight(double outerHeight) {
+        return std::min(outerHeight - 6000, outerHeight - kFrameHeightTwips - 5640);
+    }
     // Shows the window at an outer size and lets its resize handler run.
     void showAt(float width, float height) {
         if (!s->isVisible()) {
@@ -179,9 +185,11 @@ TEST_F(SummaryTest, LoadLaysOutTheCreationSize) {
     EXPECT_TWIPS(trend()->y(), 240);
     EXPECT_TWIPS(econ()->y(), 2216.67);
     EXPECT_TWIPS(techni()->y(), 4233.33);
-    EXPECT_TWIPS(country1()->height(), 810);
-    EXPECT_TWIPS(country2()->height(), 810);
+    EXPECT_TWIPS(country1()->height(), listHeight(6810));
+    EXPECT_TWIPS(country2()->height(), listHeight(6810));
     EXPECT_TWIPS(country1()->y(), 5640);
+    for (QListWidget* list : {country1(), country2()})
+        EXPECT_EQ(list->geometry().bottom(), s->rect().bottom());
     EXPECT_EQ(imagegraph()->geometry(), QRect(QPoint(0, 0), frameGraphic()->size()));
 }
 
@@ -233,7 +241,7 @@ TEST_F(SummaryTest, ALowWindowMovesFrameAndChartsButNotListsOrPicture) {
     EXPECT_TWIPS(techni()->y(), 2 * h + 400);
     EXPECT_TWIPS(trend()->width(), 4460);
     // Step 8 fails (negative list height): lists and picture as at load.
-    EXPECT_TWIPS(country1()->height(), 810);
+    EXPECT_TWIPS(country1()->height(), listHeight(6810));
     EXPECT_TWIPS(imagegraph()->height(), 6350);
     EXPECT_EQ(s->relayout(), 7);
 }
@@ -245,7 +253,7 @@ TEST_F(SummaryTest, ANarrowWindowMovesOnlyTheFrameHeight) {
     EXPECT_TWIPS(trend()->height(), 1916.67);
     EXPECT_TWIPS(econ()->y(), 2216.67);
     EXPECT_TWIPS(trend()->width(), 4460);
-    EXPECT_TWIPS(country1()->height(), 810);
+    EXPECT_TWIPS(country1()->height(), listHeight(6810));
     EXPECT_TWIPS(imagegraph()->height(), 6350);
     EXPECT_EQ(s->relayout(), 1);
 }
@@ -258,8 +266,8 @@ TEST_F(SummaryTest, ALargeWindowGivesTheChartsAllRoomRightOfTheLeftColumn) {
     EXPECT_NEAR(h, heightTwips(frameGraphic()) / 3 - 200, 15);
     EXPECT_TWIPS(techni()->y(), 2 * h + 400);
     EXPECT_TWIPS(techni()->width(), 10160);
-    EXPECT_TWIPS(country1()->height(), 5000);
-    EXPECT_TWIPS(country2()->height(), 5000);
+    EXPECT_TWIPS(country1()->height(), listHeight(11000));
+    EXPECT_TWIPS(country2()->height(), listHeight(11000));
     EXPECT_TWIPS(country1()->y(), 5640);
     EXPECT_EQ(imagegraph()->geometry(), QRect(QPoint(0, 0), frameGraphic()->size()));
     // The left column keeps its design places.
@@ -271,7 +279,7 @@ TEST_F(SummaryTest, ALargeWindowGivesTheChartsAllRoomRightOfTheLeftColumn) {
     QApplication::processEvents();
     const QSizeF outer = outerSizeTwips(s);
     EXPECT_TWIPS(frameGraphic()->width(), outer.width() - 4600);
-    EXPECT_TWIPS(country1()->height(), outer.height() - 6000);
+    EXPECT_TWIPS(country1()->height(), listHeight(outer.height()));
 }
 
 TEST_F(SummaryTest, ActivationWritesTimeAndDateEvenWhenTheLayoutFails) {

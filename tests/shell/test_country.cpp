@@ -687,6 +687,34 @@ TEST_F(CountryWindow, TabsShowTheirPages) {
               ctl<QLabel>("pTab1")->pixmap().toImage());
 }
 
+// Tab leaves each multi-line box for the next control and types nothing
+// into it; the text typed before stays as it was.
+TEST_F(CountryWindow, TabMovesOnFromEveryMultiLineBox) {
+    makeTable();
+    start();
+    clickRow("K", 0);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Label1", "tPhone(0)"}, {"Label2", "tPhone(1)"}, {"Label3", "tNotes"}};
+    for (auto [tab, name] : boxes) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(ctl(tab), Qt::LeftButton);
+        auto* box = ctl<QPlainTextEdit>(name);
+        ASSERT_TRUE(box->isVisibleTo(c));
+        box->clear();
+        typeKeys(box, "GDP");
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr,
+                  static_cast<QWidget*>(c));
+        EXPECT_EQ(box->toPlainText(), "GDP");
+        // Shift+Tab comes back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->toPlainText(), "GDP");
+    }
+}
+
 TEST_F(CountryWindow, PrintFormPrintsOrSaysItCouldNot) {
     makeTable();
     start();
