@@ -80,13 +80,16 @@ TEST_F(BadInput, ALongFileOpensAsItsFirstItemsSay) {
 }
 
 // A line end is a separator, so enough blank lines are a file of empty
-// items: it reads, and names no country.
+// items: it reads, and names no country, as an analysis without a pair.
 TEST_F(BadInput, BlankLinesAreEmptyItems) {
     const DocumentRead read = readDocumentFile(file("blank", QByteArray(5000, '\n')));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.document->main.FileCountryIndex, 0);
     EXPECT_TRUE(read.document->prices.CurOpen.isEmpty());
-    EXPECT_FALSE(resolveCountryPair(read.document->main, {QString(), QStringLiteral("Japan")}));
+    const auto pair = resolveCountryPair(read.document->main, {QString(), QStringLiteral("Japan")});
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->country, 0);
+    EXPECT_EQ(pair->rival, 0);
 }
 
 TEST_F(BadInput, QuotedNumbersInWholeNumberPlacesOpen) {

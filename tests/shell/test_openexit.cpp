@@ -149,6 +149,53 @@ TEST_F(Opening, TheEconomicCountryChosenStaysThroughAnOpen) {
     EXPECT_EQ(contents(path).toStdString(), first.toStdString());
 }
 
+// File New, its analysis saved first, writes the lists as they stand, also
+// without a pair: such a file opens, as that analysis without a pair.
+TEST_F(Opening, AFileWithoutAPairOpensAsThatAnalysis) {
+    const struct {
+        const char* name;
+        const char* country;  // chosen in the first list before File New
+        const char* line2;
+        const char* code1;
+    } cases[] = {
+        {"at start-up", "", "\"\",\"\",-1,-1\r", ""},
+        // The rival list now shows its empty entry.
+        {"the first country only", "USA", "\"USA\",\"\",3,0\r", "US$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.country)
+            choose(1, c.country);
+        dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Ok);
+        action("Filemnu(0)")->trigger();
+        const QString path = dir.filePath(QString::fromLatin1(c.code1) + ".VSR");
+        ASSERT_EQ(contents(path).split('\n').value(1).toStdString(), c.line2);
+        dialogs.forget();
+
+        dialogs.choose(path).answer(Answer::Ok);
+        bool confirmed = false;
+        whenShown("FormAsk", [&](QWidget* f) {
+            confirmed = true;
+            control<QPushButton>(f, "Noans")->click();
+        });
+        action("Filemnu(1)")->trigger();
+        EXPECT_EQ(dialogs.texts(), (QStringList{"Open File", "Loading " + path + " success"}));
+        EXPECT_TRUE(confirmed) << "the open's confirmation comes up, as for any file";
+        EXPECT_EQ(k->fileName(), path);
+        EXPECT_EQ(combo(1)->currentText(), c.country);
+        EXPECT_EQ(combo(2)->currentIndex(), 0);
+        EXPECT_EQ(cur(1)->text(), c.code1);
+        EXPECT_EQ(cur(2)->text(), "");
+        for (const char* b : {"fundamental", "tech", "trend", "econ"})
+            EXPECT_FALSE(enabled(b)) << b;
+        EXPECT_TRUE(action("Filemnu(2)")->isEnabled());
+        dialogs.forget();
+        dialogs.answer(Answer::Ok);
+        k->newanalysis();
+        dialogs.forget();
+    }
+}
+
 // A file that fails the check is refused before anything is cleared: the
 // analysis, the file name and the title stay.
 TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
