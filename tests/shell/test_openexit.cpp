@@ -5,6 +5,8 @@
 #include "documents/documentwriter.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
+#include "platform/navigation.h"
+#include "platform/pointer.h"
 #include "shell/startup.h"
 
 #include <QDir>
@@ -245,6 +247,93 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
 
 // The countries are found by name once the lists have changed, and a file
 // whose first country is the current rival opens with the file's pair.
+// A selected entry's points are its percentage times its weight, a 32-bit
+// number: a file edited past that is refused before anything is cleared,
+// the same values on an entry not selected open.
+TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
+    window<Fundform>().setSelected(FundSide::First, FundKind::Good, 2, true);
+    window<Fundform>().setSelected(FundSide::Rival, FundKind::Bad, 5, true);
+    const QString saved = savedAnalysis();
+    using Edit = std::function<void(FundItem&)>;
+    const struct {
+        const char* name;
+        FundSide side;
+        FundKind kind;
+        int entry;
+        Edit edit;
+        bool opens;
+    } cases[] = {
+        {"weight 1e300", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.Weight = TaggedValue::real(1e300); }, false},
+        {"weight -1e300", FundSide::Rival, FundKind::Bad, 5,
+         [](FundItem& i) { i.Weight = TaggedValue::real(-1e300); }, false},
+        {"percentage 1e300", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.PctText = TaggedValue::real(1e300); }, false},
+        {"percentage text -1e300", FundSide::Rival, FundKind::Bad, 5,
+         [](FundItem& i) { i.PctText = TaggedValue::text("-1e300"); }, false},
+        {"points one past 32 bits", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) {
+             i.Weight = TaggedValue::int16(32767);
+             i.PctText = TaggedValue::int32(65539);
+         },
+         false},
+        {"points just inside 32 bits", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) {
+             i.Weight = TaggedValue::int16(32767);
+             i.PctText = TaggedValue::int32(65538);
+         },
+         true},
+        {"an entry not selected", FundSide::First, FundKind::Good, 3,
+         [](FundItem& i) { i.Weight = TaggedValue::real(1e300); }, true},
+        {"a valid percentage, which the restore replaces", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.PctValid = TaggedValue::real(-1e300); }, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = editedCopy(
+            saved, QStringLiteral("edited%1.VSR").arg(++n),
+            [&](doc::AnalysisDocument& d) { c.edit(d.fund.bank(c.side, c.kind)[c.entry]); });
+        const doc::AnalysisDocument before = k->captureDocument();
+        const QString title = k->windowTitle();
+        const QString name = k->fileName();
+        dialogs.forget();
+        if (c.opens) {
+            open(path, 2);
+            EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+            continue;
+        }
+        dialogs.choose(path).answer(Answer::Ok);
+        action("Filemnu(1)")->trigger();
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Open File " + path + " Failed");
+        EXPECT_EQ(k->fileName(), name);
+        EXPECT_EQ(k->windowTitle(), title);
+        EXPECT_TRUE(k->captureDocument() == before);
+        EXPECT_TRUE(window<Fundform>().isSelected(FundSide::First, FundKind::Good, 2));
+    }
+}
+
+// Should the restore refuse what the check let through (here a record
+// changed while the open waits at its confirmation), the open fails with
+// its message where it stands, and the program goes on.
+TEST_F(Opening, ARefusalDuringTheRestoreIsTheFailedOpen) {
+    window<Fundform>().setSelected(FundSide::First, FundKind::Good, 2, true);
+    const QString path = savedAnalysis();
+    dialogs.choose(path).type("2").type("2").answer(Answer::Ok);
+    whenShown("FormAsk", [](QWidget* f) {
+        DECVAL.Fund.GoodItems[2].Weight = TaggedValue::real(1e300);
+        control<QPushButton>(f, "Yesans")->click();
+    });
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(Modal::depth(), 0);
+    EXPECT_EQ(dialogs.texts().last(), "Some error Acure, Open File " + path + " Failed");
+    EXPECT_EQ(dialogs.asked().back().icon, Icon::Exclamation);
+    EXPECT_FALSE(MousePointer::isBusy());
+    EXPECT_EQ(k->status(), "Transfering data") << "the restore's text, nothing after it";
+    EXPECT_EQ(k->windowTitle(), "Kambrel " + path + " (US$-JPY)");
+}
+
 TEST_F(Opening, TheCountriesAreFoundByNameAfterTheListChanged) {
     const QString path = savedAnalysis();
     k->fillCountryLists({"Atlantis", "USA", "France", "Germany", "Japan"});
