@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/filetext.h"
 #include "state/fundamental.h"
 #include "state/periods.h"
 #include "state/taggedvalue.h"
@@ -23,7 +24,7 @@ constexpr int kDocumentItems = 1020;
 // The longest text one item may hold, in UTF-16 units. The writer refuses a
 // longer one and the reader stops at one, so whatever is written reads back
 // and a file of junk is refused after a few kilobytes.
-constexpr int kMaxItemChars = 4096;
+constexpr int kMaxItemChars = kMaxFileTextChars;
 
 // One row of the main window's selection flags or risk codes: element k for
 // list item k. All elements but the last are tagged values, empty until the

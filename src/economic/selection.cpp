@@ -1,5 +1,6 @@
 #include "economic/selection.h"
 
+#include "state/filetext.h"
 #include "state/periods.h"
 
 namespace vs::econ {
@@ -43,12 +44,15 @@ QStringList countryItems(const QString& country1, const QString& country2) {
     return {country1, country2};
 }
 
+// Held to what the file's line of the caption takes: three long list texts
+// would otherwise make a caption the analysis cannot be saved with.
 QString loadCaption(const QString& country) {
-    return country + QStringLiteral(" Economical Analysis");
+    return (country + QStringLiteral(" Economical Analysis")).left(kMaxFileTextChars);
 }
 
 QString panelCaption(const QString& country, const QString& period, const QString& indicator) {
-    return country + u' ' + period + u' ' + indicator + QStringLiteral(" Analysis");
+    return (country + u' ' + period + u' ' + indicator + QStringLiteral(" Analysis"))
+        .left(kMaxFileTextChars);
 }
 
 QStringList guardMessages(const QString& country, const QString& period, const QString& indicator) {

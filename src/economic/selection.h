@@ -28,7 +28,8 @@ constexpr const char* kDefaultIndicator = "Economical Growth";
 QStringList countryItems(const QString& country1, const QString& country2);
 // EconPanel: "<country> Economical Analysis" at load; afterwards every list
 // change and pick writes country, period and indicator joined by blanks with
-// " Analysis" behind, the texts as they stand.
+// " Analysis" behind, the texts as they stand. Either is held to the
+// analysis file's longest text.
 QString loadCaption(const QString& country);
 QString panelCaption(const QString& country, const QString& period, const QString& indicator);
 
