@@ -51,8 +51,8 @@ const std::vector<std::int32_t>& int32s() {
 }
 
 // Texts a box or a text place can hold: numbers at and past the edges of a
-// double, numbers the leading-number rule reads in part, error values,
-// markup, and items as long as the file allows.
+// double, numbers of which the leading-number rule reads only the start,
+// error values, markup, and items as long as the file allows.
 const std::vector<QString>& texts() {
     static const std::vector<QString> t = [] {
         const int n = doc::kMaxItemChars;
