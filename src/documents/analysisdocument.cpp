@@ -118,25 +118,31 @@ bool AnalysisDocument::operator==(const AnalysisDocument& o) const {
 namespace {
 
 // One country of the pair: its name when listed, else its index when that
-// names a country; 0 for neither.
-int findCountry(const QString& name, int index, const QStringList& entries) {
+// names a country; 0, the empty entry, for a list that showed no country (no
+// name, and the empty entry or no entry at all); nothing for a country that
+// is not in the lists.
+std::optional<int> findCountry(const QString& name, int index, const QStringList& entries) {
     if (!name.isEmpty()) {
         const int found = int(entries.indexOf(name, 1));
         if (found >= 1)
             return found;
     }
-    return index >= 1 && index < entries.size() ? index : 0;
+    if (index >= 1 && index < entries.size())
+        return index;
+    if (name.isEmpty() && (index == 0 || index == -1))
+        return 0;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<CountryPair> resolveCountryPair(const MainWindowValues& main,
                                               const QStringList& entries) {
-    const CountryPair pair{findCountry(main.country1, main.FileCountryIndex, entries),
-                           findCountry(main.country2, main.FileRivalIndex, entries)};
-    if (pair.country == 0 || pair.rival == 0 || pair.country == pair.rival)
+    const auto country = findCountry(main.country1, main.FileCountryIndex, entries);
+    const auto rival = findCountry(main.country2, main.FileRivalIndex, entries);
+    if (!country || !rival || (*country != 0 && *country == *rival))
         return std::nullopt;
-    return pair;
+    return CountryPair{*country, *rival};
 }
 
 }  // namespace vs::doc

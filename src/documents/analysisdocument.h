@@ -209,8 +209,9 @@ struct CountryPair {
 // Finds the file's two countries in the country lists (entries as the lists
 // hold them, entry 0 the empty one): by name first, so a changed country
 // database still gives the file's pair, and by the stored index only when
-// the name is not listed. Nothing when either finds no country or both find
-// the same one.
+// the name is not listed. A list that showed no country (no name, index 0
+// or -1) gives the empty entry 0: an analysis without a pair opens as one.
+// Nothing when a country is not in the lists or both find the same one.
 std::optional<CountryPair> resolveCountryPair(const MainWindowValues& main,
                                               const QStringList& entries);
 

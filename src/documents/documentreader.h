@@ -61,8 +61,9 @@ struct DocumentRead {
 //   places of prices keep their fraction;
 // - too few items fail, anything after item 1,020 is not read.
 // Valid UTF-8 is read as UTF-8, a byte-order mark skipped; anything else as
-// Windows-1252, which is what the original program wrote. Every check is
-// made here: a document returned is whole and applies without a failure.
+// Windows-1252, which is what the original program wrote. Every check of the
+// file's form is made here: a document returned is whole; whether its values
+// can be applied is applyRefusal's (documents/documentcheck.h).
 DocumentRead readDocument(QByteArrayView bytes);
 
 // The same from a file, refusing anything but a regular file and reading no

@@ -126,13 +126,15 @@ constexpr form::Place kCancelPlace{4560, 6405, 540, 420};
 constexpr form::Place kPanelPlace{4560, 120, 3900, 615};
 constexpr form::Place kChartPlace{4560, 840, 7320, 5430};
 
-// New items and an empty text, quietly: emptying a combo box empties its
-// typing field as well, and adding to an empty list picks nothing.
+// New items, the text kept as it was, quietly: emptying the list leaves its
+// text (Qt's clear() would empty the typing field too), and adding to an
+// empty list picks nothing.
 void replaceItems(QComboBox* combo, const QStringList& items) {
+    const QString text = combo->currentText();
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItems(items);
-    combo->setEditText(QString());
+    combo->setEditText(text);
 }
 
 // Adds text where a sorted list puts it: before the first item above it
@@ -375,9 +377,10 @@ void EconForm::confirmPrice(const ConfirmedPrice& confirmed) {
     setBox(EconBox::CurPR, econ::acceptedText(econ::BoxChars::Price, confirmed.price));
     QComboBox* country = list(EconList::Country);
     replaceItems(country, econ::countryItems(confirmed.country1, confirmed.country2));
-    // The emptied text becomes the first country, whose change handler
-    // rebuilds the panel caption; with no first country nothing changes.
-    country->setEditText(confirmed.country1);
+    // A chosen country stays; only an empty text becomes the first country,
+    // whose change handler then rebuilds the panel caption.
+    if (country->currentText().isEmpty())
+        country->setEditText(confirmed.country1);
 }
 
 void EconForm::clearCharts() {

@@ -44,6 +44,8 @@ QStringList countryItems(const QString& country1, const QString& country2) {
     return {country1, country2};
 }
 
+// Held to what the file's line of the caption takes: three long list texts
+// would otherwise make a caption the analysis cannot be saved with.
 QString loadCaption(const QString& country) {
     return fitText(country + QStringLiteral(" Economical Analysis"));
 }

@@ -226,15 +226,30 @@ QString formatNumber(double value, const QString& pattern) {
     checkFinite(value);
     const NumberPattern p = NumberPattern::parse(pattern);
     // Round on the shortest decimal form, so 2.675 rounds as the 2.675 the
-    // user typed and not as the binary value just below it.
-    char buf[512];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-    std::string s(buf, res.ptr);
-    std::string ip = s;
+    // user typed and not as the binary value just below it. The digits come
+    // from the shortest scientific form: a fixed form of a large number
+    // would spell out its exact binary value (9e307 as 90...04979...).
+    char buf[64];
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string s(buf, res.ptr);
+    const auto epos = s.find('e');
+    std::string digits = s.substr(0, 1);
+    if (epos > 1)
+        digits += s.substr(2, epos - 2);
+    const int exp = std::stoi(s.substr(epos + 1));
+    std::string ip;
     std::string fp;
-    if (const auto dot = s.find('.'); dot != std::string::npos) {
-        ip = s.substr(0, dot);
-        fp = s.substr(dot + 1);
+    if (exp >= 0) {
+        if (int(digits.size()) <= exp + 1) {
+            ip = digits + std::string(std::size_t(exp + 1) - digits.size(), '0');
+        } else {
+            ip = digits.substr(0, std::size_t(exp + 1));
+            fp = digits.substr(std::size_t(exp + 1));
+        }
+    } else {
+        ip = "0";
+        fp = std::string(std::size_t(-exp - 1), '0') + digits;
     }
     if (int(fp.size()) > p.decimals) {
         const bool up = fp[p.decimals] >= '5';

@@ -35,7 +35,9 @@ QPushButton* defaultButton(const QWidget* window);
 // Escape pressed anywhere in window presses button.
 void setCancelButton(QWidget* window, QPushButton* button);
 
-// Runs handler whenever widget receives the keyboard focus.
+// Runs handler whenever the keyboard focus moves to widget (Tab, a click, a
+// shortcut, the program's setFocus); not when its window becomes active
+// again or a popup closes and the focus merely returns to it.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 
 // A list whose user always leaves one item chosen once one is: a click, a

@@ -1,5 +1,6 @@
 #include "shell/kambrel.h"
 
+#include "documents/documentcheck.h"
 #include "documents/documentreader.h"
 #include "documents/documentsave.h"
 #include "documents/documentstores.h"
@@ -1074,23 +1075,33 @@ void Kambrel::fileOpen() {
     const auto path = fileDialog(r);
     if (!path || path->isEmpty())
         return;
-    // The whole file is read and checked, its pair found in the lists,
-    // before anything is cleared: a file that fails changes nothing, so a
-    // later Save cannot write an emptied analysis over it.
+    // The whole file is read and checked, its values against what the
+    // restore takes and its pair found in the lists, before anything is
+    // cleared: a file that fails changes nothing, so a later Save cannot
+    // write an emptied analysis over it.
     MousePointer::setBusy();
     const doc::DocumentRead read = doc::readDocumentFile(*path);
     std::optional<doc::CountryPair> pair;
-    if (read.ok())
+    if (read.ok() && !doc::applyRefusal(*read.document))
         pair = doc::resolveCountryPair(read.document->main, countryEntries());
-    if (!pair) {
+    const auto failed = [&] {
         MousePointer::setNormal();
         message(QStringLiteral("Some error Acure, Open File ") + *path + QStringLiteral(" Failed"),
                 Icon::Exclamation, Buttons::Ok);
+    };
+    if (!pair) {
+        failed();
         return;
     }
     setFileName(*path);
     resetforopen();
-    loadanalysis(m_fileName, *read.document, *pair);
+    // The check leaves the restore nothing to refuse; should it refuse all
+    // the same, the open fails where it stands, as the original's trap did.
+    try {
+        loadanalysis(m_fileName, *read.document, *pair);
+    } catch (const vs::Error&) {
+        failed();
+    }
     refreshTitle();
 }
 

@@ -20,7 +20,8 @@ bool rsiBoxCounts(const QString& text) {
 bool inputsReady(const TechInputs& in) {
     return priceBoxCounts(in.CurPrize) && rsiBoxCounts(in.CurRSI) && rsiBoxCounts(in.LastRSI) &&
            rsiBoxCounts(in.LastTopRSI) && priceBoxCounts(in.LastTopPrize) &&
-           rsiBoxCounts(in.LastBtmRSI) && priceBoxCounts(in.LastBtmPrize);
+           rsiBoxCounts(in.LastBtmRSI) && priceBoxCounts(in.LastBtmPrize) &&
+           priceBoxCounts(in.LastPrize);
 }
 
 Direction directionOf(double curRsi, double lastRsi) {

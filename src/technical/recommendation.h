@@ -24,7 +24,8 @@ struct TechInputs {
 // when its whole text is a number above 0, so that "1,320" or "1.25x" is
 // never read one way for the target and another for the chart; an RSI box
 // counts when it is not empty and its leading number is above 0. The last
-// price takes no part.
+// price, which only the estimates' sheet reads, counts as the other prices
+// do: the sheet could answer nothing but an error value for any other.
 bool priceBoxCounts(const QString& text);
 bool rsiBoxCounts(const QString& text);
 bool inputsReady(const TechInputs& in);

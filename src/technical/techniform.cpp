@@ -205,17 +205,16 @@ void Techniform::buildControls() {
         const char* caption;
         const char* box;
         MaskedEdit* Techniform::*member;
-        bool checked;  // one of the boxes Calculate needs
     };
     const InputRow rows[] = {
-        {2760, "LTRlabel", "Last Top Rsi", "LastTopRSI", &Techniform::m_lastTopRsi, true},
-        {3000, "LTPlabel", "Last Top Price", "LastTopPrize", &Techniform::m_lastTopPrize, true},
-        {3240, "LBRlabel", "Last Bottom Rsi", "LastBtmRSI", &Techniform::m_lastBtmRsi, true},
-        {3480, "LBPlabel", "Last Bottom Price", "LastBtmPrize", &Techniform::m_lastBtmPrize, true},
-        {3720, "LRlabel", "Last Rsi", "LastRSI", &Techniform::m_lastRsi, true},
-        {3960, "Label1", "Last Price", "LastPrize", &Techniform::m_lastPrize, false},
-        {4200, "CRlabel", "Current Rsi", "CurRSI", &Techniform::m_curRsi, true},
-        {4440, "CPlabel", "Current Price", "CurPrize", &Techniform::m_curPrize, true},
+        {2760, "LTRlabel", "Last Top Rsi", "LastTopRSI", &Techniform::m_lastTopRsi},
+        {3000, "LTPlabel", "Last Top Price", "LastTopPrize", &Techniform::m_lastTopPrize},
+        {3240, "LBRlabel", "Last Bottom Rsi", "LastBtmRSI", &Techniform::m_lastBtmRsi},
+        {3480, "LBPlabel", "Last Bottom Price", "LastBtmPrize", &Techniform::m_lastBtmPrize},
+        {3720, "LRlabel", "Last Rsi", "LastRSI", &Techniform::m_lastRsi},
+        {3960, "Label1", "Last Price", "LastPrize", &Techniform::m_lastPrize},
+        {4200, "CRlabel", "Current Rsi", "CurRSI", &Techniform::m_curRsi},
+        {4440, "CPlabel", "Current Price", "CurPrize", &Techniform::m_curPrize},
     };
     QFrame* panel3d1 = panel(this, QStringLiteral("Panel3D1"), {1920, 4440, 855, 615});
     for (const InputRow& r : rows) {
@@ -230,8 +229,8 @@ void Techniform::buildControls() {
         // The period list enables them.
         box->setEnabled(false);
         this->*r.member = box;
-        if (r.checked)
-            connect(box, &MaskedEdit::changed, this, &Techniform::inputCheck);
+        // Every input box decides Calculate (inputsReady).
+        connect(box, &MaskedEdit::changed, this, &Techniform::inputCheck);
     }
     m_movelbl = label(this, QStringLiteral("Movelbl"), QString(), {120, 4680, 1575, 375},
                       kRaised | kCentred);
@@ -512,8 +511,12 @@ void Techniform::calculateClick() {
 
 void Techniform::techexcel(tech::Direction d) {
     tech::TechEstimateBoxes b = estimateBoxes();
-    tech::runTechEstimate(d, inputs(), b);
+    const ExcelExchange::Outcome outcome = tech::runTechEstimate(d, inputs(), b);
     showEstimates(b);
+    // What the sheet answered is shown; an answer that is no number then
+    // fails Calculate before anything of the period is stored.
+    if (outcome == ExcelExchange::Outcome::Done)
+        tech::checkTechAnswers(b);
 }
 
 // --- The charts --------------------------------------------------------------------

@@ -4,6 +4,9 @@
 #include "platform/numbers.h"
 #include "platform/pointer.h"
 
+#include <string>
+#include <utility>
+
 namespace vs::tech {
 namespace {
 
@@ -20,6 +23,10 @@ SheetScript& column(SheetScript& s, const QString& first, const QString& second,
 
 }  // namespace
 
+QString rsiEntry(const QString& box) {
+    return num::plainText(num::leadingNumber(box));
+}
+
 SheetScript techSheetScript(Direction d, const TechInputs& in) {
     VS_REQUIRE(d != Direction::Undecided, "no technical estimate for an undecided direction");
     const bool up = d == Direction::Up;
@@ -32,7 +39,10 @@ SheetScript techSheetScript(Direction d, const TechInputs& in) {
     for (int n = 1; n <= 4; ++n) s.number(n).keys(down);
     s.keys(nextColumn).keys(backUp);
     hideColumn(s);
-    column(s, up ? in.LastBtmRSI : in.LastTopRSI, in.LastRSI, in.CurRSI);
+    // An RSI counts by its leading number ("50%" is 50): the sheet gets that
+    // number, never a text it would answer with an error value.
+    column(s, rsiEntry(up ? in.LastBtmRSI : in.LastTopRSI), rsiEntry(in.LastRSI),
+           rsiEntry(in.CurRSI));
     s.keys(QStringLiteral("{@}Linest")).keys(QStringLiteral("{(}")).keys(QStringLiteral("B1:B3"));
     s.keys(QStringLiteral("{,}")).keys(QStringLiteral("A1:A3")).keys(QStringLiteral("{,}"));
     s.keys(QStringLiteral("A4")).keys(QStringLiteral("{)}")).keys(QStringLiteral("{+}"));
@@ -66,6 +76,18 @@ QString linestValueText(Direction d, const QString& curPrize, const QString& tec
     const double price = num::strictNumber(curPrize);
     const double slope = num::leadingNumber(techline);
     return num::plainText(d == Direction::Up ? price + slope : price - slope);
+}
+
+void checkTechAnswers(const TechEstimateBoxes& boxes) {
+    const std::pair<const char*, const QString*> answers[] = {{kForecastItem, &boxes.techfore},
+                                                              {kLinestItem, &boxes.Techline},
+                                                              {kTrendItem, &boxes.techtrend},
+                                                              {kAverageItem, &boxes.techave}};
+    for (auto [item, text] : answers) {
+        if (!num::tryStrictNumber(*text))
+            throw ConversionError(std::string(item) + " answered \"" + text->toStdString() +
+                                  "\", no number");
+    }
 }
 
 ExcelExchange::Outcome runTechEstimate(Direction d, const TechInputs& in,

@@ -10,9 +10,13 @@ namespace vs::tech {
 // The sheet of the technical estimates: step numbers 1 to 4 in column A,
 // three RSIs in B with the next RSI in B4, three prices in C with the
 // FORECAST, LINEST, TREND and AVERAGE cells below. The first row holds the
-// last bottom for a rise and the last top for a fall; box texts go in as
-// the boxes hold them. Undecided is a bug: no estimate is made then.
+// last bottom for a rise and the last top for a fall. The price boxes go in
+// as the boxes hold them (the input check read each as a whole number); an
+// RSI box as the number its leading-number reading gives (rsiEntry).
+// Undecided is a bug: no estimate is made then.
 SheetScript techSheetScript(Direction d, const TechInputs& in);
+// An RSI box's entry in the sheet: its leading number as plain decimal text.
+QString rsiEntry(const QString& box);
 
 // The result cells, in the order they are read.
 inline constexpr const char* kForecastItem = "R4C3";
@@ -39,6 +43,13 @@ struct TechEstimateBoxes {
 // leading number, as plain decimal text. A current price that is no number
 // throws ConversionError.
 QString linestValueText(Direction d, const QString& curPrize, const QString& techline);
+
+// Throws ConversionError, naming the cell and its text, when one of the
+// four answers is no number: an error value such as "#VALUE!" or "#NUM!",
+// or anything else the strict reading refuses. Calculate asks after a
+// completed exchange, so that such an answer fails it before the period is
+// stored rather than becoming a silent estimate of 0.
+void checkTechAnswers(const TechEstimateBoxes& boxes);
 
 // techexcelup and techexceldown: one exchange for the direction. Shows the
 // hourglass, reads the four cells into `boxes` and then, inside the

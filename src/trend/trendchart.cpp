@@ -135,11 +135,22 @@ void body(const Profile& profile, ChartModel& chart, const TrendChartInput& in, 
     chart.setDrawMode(ChartModel::kDraw);
 }
 
+// A failure in the header leaves each chart with the header's writes before
+// it: the price boxes are first read there, so a price that is no number
+// leaves the chart reset. A failure in a body puts every chart back to its
+// header, so that no chart is ever left half drawn.
 void draw(const Profile& profile, const std::vector<Target>& targets, const TrendChartInput& in) {
     header(profile, targets, in);
-    for (const Target& t : targets)
-        if (t.estimate != 0)
-            body(profile, *t.chart, in, t.estimate);
+    std::vector<ChartModel> headed;
+    for (const Target& t : targets) headed.push_back(*t.chart);
+    try {
+        for (const Target& t : targets)
+            if (t.estimate != 0)
+                body(profile, *t.chart, in, t.estimate);
+    } catch (const Error&) {
+        for (std::size_t i = 0; i < targets.size(); ++i) *targets[i].chart = headed[i];
+        throw;
+    }
 }
 
 }  // namespace

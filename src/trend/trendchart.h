@@ -53,6 +53,9 @@ std::array<QString, kChartPoints> trendChartValues(const TrendChartInput& in, in
 
 // drawtrendgraphs: Graph1 to Graph3 of the trend window, chart n showing
 // estimate n. A header step runs on all three before the next one.
+// Each drawing throws a vs::Error when a price is no number; the charts are
+// then left as the failure leaves them: reset, with the header's writes
+// before the failing price (data reset, the given range), never half drawn.
 void drawTrendWindowCharts(const std::array<ChartModel*, kEstimates>& charts,
                            const TrendChartInput& in);
 // The Summary's TrendGraph: the shown estimate. With none shown only the

@@ -412,17 +412,21 @@ void TrendForm::calculateClick() {
 
 void TrendForm::drawtrendgraphs() {
     MousePointer::setBusy();
+    // Drawn into a copy, so that no chart shows a drawing under way; a failed
+    // drawing still gives the charts the reset it leaves, as no longer
+    // matching the boxes.
     std::array<ChartModel, trend::kEstimates> drawn = m_charts;
+    bool failed = false;
     try {
         trend::drawTrendWindowCharts({&drawn[0], &drawn[1], &drawn[2]}, chartInput());
     } catch (const Error&) {
-        MousePointer::setNormal();
-        message(QString::fromLatin1(trend::kDrawingFailure), Icon::Exclamation, Buttons::Ok);
-        return;
+        failed = true;
     }
     m_charts = drawn;
     showCharts();
     MousePointer::setNormal();
+    if (failed)
+        message(QString::fromLatin1(trend::kDrawingFailure), Icon::Exclamation, Buttons::Ok);
 }
 
 void TrendForm::showCharts() {
@@ -433,9 +437,18 @@ void TrendForm::showCharts() {
 void TrendForm::drawtrendpage(int slot) {
     GraphPageStore& page = graphPageStore(GraphPageId::Trendpage);
     ChartModel drawn = page.slot(slot);
-    trend::drawTrendPageChart(drawn, chartInput());
-    page.slot(slot) = drawn;
-    page.changed();
+    // The slot takes the drawing whole, or the reset a failure leaves.
+    const auto take = [&] {
+        page.slot(slot) = drawn;
+        page.changed();
+    };
+    try {
+        trend::drawTrendPageChart(drawn, chartInput());
+    } catch (const Error&) {
+        take();
+        throw;
+    }
+    take();
 }
 
 // --- The commands ---------------------------------------------------------------
@@ -514,15 +527,20 @@ void TrendForm::cancelBtnClick() {
 void TrendForm::trendOKClick() {
     SummaryStore& summary = summaryStore();
     ChartModel drawn = summary.content().trendGraph;
+    bool failed = false;
     try {
         trend::drawTrendSummaryChart(drawn, chartInput());
     } catch (const Error&) {
+        failed = true;
+    }
+    // The chart takes the drawing whole, or the reset a failure leaves.
+    summary.content().trendGraph = drawn;
+    summary.changed();
+    if (failed) {
         MousePointer::setNormal();
         message(QString::fromLatin1(trend::kDrawingFailure), Icon::Exclamation, Buttons::Ok);
         return;
     }
-    summary.content().trendGraph = drawn;
-    summary.changed();
     StatusLine::write(QString::fromLatin1(trend::kSummaryHint));
     MousePointer::setNormal();
     hide();

@@ -1,6 +1,7 @@
 // Whatever file the user picks: a document, or a failure that changes
 // nothing; never a crash, a hang or a whole file of junk in memory.
 #include "documents/analysisdocument.h"
+#include "documents/documentcheck.h"
 #include "documents/documentreader.h"
 #include "documents/documentwriter.h"
 #include "documents/regularfile.h"
@@ -15,6 +16,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
 #include <random>
 
 using namespace vs;
@@ -88,13 +90,16 @@ TEST_F(BadInput, ALongFileOpensAsItsFirstItemsSay) {
 }
 
 // A line end is a separator, so enough blank lines are a file of empty
-// items: it reads, and names no country.
+// items: it reads, and names no country, as an analysis without a pair.
 TEST_F(BadInput, BlankLinesAreEmptyItems) {
     const DocumentRead read = readDocumentFile(file("blank", QByteArray(5000, '\n')));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.document->main.FileCountryIndex, 0);
     EXPECT_TRUE(read.document->prices.CurOpen.isEmpty());
-    EXPECT_FALSE(resolveCountryPair(read.document->main, {QString(), QStringLiteral("Japan")}));
+    const auto pair = resolveCountryPair(read.document->main, {QString(), QStringLiteral("Japan")});
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->country, 0);
+    EXPECT_EQ(pair->rival, 0);
 }
 
 TEST_F(BadInput, QuotedNumbersInWholeNumberPlacesOpen) {
@@ -183,6 +188,72 @@ TEST_F(BadInput, ReadingAPictureTakesOnlyARegularFileOfItsSize) {
     EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 1000));
     EXPECT_FALSE(readRegularFile(QStringLiteral("C:\\Pictures\\usa.bmp"), 1000));
     EXPECT_EQ(readRegularFile(file("empty.bmp", QByteArray()), 10), QByteArray());
+}
+
+// What a file can hold that the restore cannot take: a selected entry of a
+// good, bad or affair list whose percentage times weight leaves 32 bits. The
+// risk lists keep the file's points while undeclared, which the restore
+// finds them; a valid percentage is replaced by the restore.
+TEST(ApplyRefusal, ASelectedEntrysPointsMustFit32Bits) {
+    const struct {
+        const char* name;
+        std::function<void(AnalysisDocument&)> edit;
+        const char* refusal;  // nullptr: applies
+    } cases[] = {
+        {"the rich document", [](AnalysisDocument&) {}, nullptr},
+        {"a selected weight 1e300",
+         [](AnalysisDocument& d) { d.fund.GoodItems[1].Weight = TaggedValue::real(1e300); },
+         "GoodItems"},
+        {"a selected rival percentage -1e300",
+         [](AnalysisDocument& d) {
+             d.fund.RivalAffairItems[1].PctText = TaggedValue::real(-1e300);
+         },
+         "RivalAffairItems"},
+        {"a percentage text read by its leading number",
+         [](AnalysisDocument& d) { d.fund.BadItems[4].PctText = TaggedValue::text("9e9 %"); },
+         "BadItems"},
+        {"one past 32 bits",
+         [](AnalysisDocument& d) {
+             d.fund.GoodItems[1].Weight = TaggedValue::int16(-32768);
+             d.fund.GoodItems[1].PctText = TaggedValue::real(65536.0001);
+         },
+         "GoodItems"},
+        {"the most 32 bits hold",
+         [](AnalysisDocument& d) {
+             d.fund.GoodItems[1].Weight = TaggedValue::int16(-32768);
+             d.fund.GoodItems[1].PctText = TaggedValue::int32(65536);
+         },
+         nullptr},
+        {"an entry not selected",
+         [](AnalysisDocument& d) { d.fund.GoodItems[0].Weight = TaggedValue::real(1e300); },
+         nullptr},
+        {"a flag as a text is its leading number",
+         [](AnalysisDocument& d) {
+             d.marks.GoodFlags.tagged(0) = TaggedValue::text("1");
+             d.fund.GoodItems[0].Weight = TaggedValue::real(1e300);
+         },
+         "GoodItems"},
+        {"a selected risk entry, undeclared when restored",
+         [](AnalysisDocument& d) { d.fund.RiskItems[1].Weight = TaggedValue::real(1e300); },
+         nullptr},
+        {"a valid percentage",
+         [](AnalysisDocument& d) { d.fund.GoodItems[1].PctValid = TaggedValue::real(1e300); },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        AnalysisDocument d = richDocument();
+        ASSERT_NE(d.marks.GoodFlags.number(1), 0) << "entry 1 of each list is selected";
+        c.edit(d);
+        const AnalysisDocument edited = d;
+        const auto refusal = applyRefusal(d);
+        EXPECT_TRUE(d == edited) << c.name << ": the check changes nothing";
+        if (!c.refusal) {
+            EXPECT_FALSE(refusal) << c.name << ": " << refusal.value_or(QString()).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.name;
+        EXPECT_TRUE(refusal->startsWith(QString::fromLatin1(c.refusal))) << refusal->toStdString();
+    }
 }
 
 }  // namespace

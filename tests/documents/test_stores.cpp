@@ -166,8 +166,15 @@ TEST(CountryPair, FoundByNameFirstAndByIndexOnlyWithoutOne) {
         {"an unknown name takes its index", "Nippon", "United States", 1, 9, std::make_pair(1, 3)},
         {"no names", "", "", 4, 1, std::make_pair(4, 1)},
         {"an unknown name and an index outside", "Atlantis", "Japan", 5, 0, std::nullopt},
-        {"index 0 is no country", "", "Japan", 0, 2, std::nullopt},
-        {"a negative index", "", "Japan", -1, 2, std::nullopt},
+        {"an unknown name and the empty entry", "Japan", "Atlantis", 2, 0, std::nullopt},
+        // A list that showed no country: the empty entry, or none at all as
+        // at start-up. The program writes such files, and opens them.
+        {"index 0 is no country", "", "Japan", 0, 2, std::make_pair(0, 2)},
+        {"no entry at start-up", "", "Japan", -1, 2, std::make_pair(0, 2)},
+        {"no rival", "Japan", "", 2, -1, std::make_pair(2, 0)},
+        {"no pair at all", "", "", -1, -1, std::make_pair(0, 0)},
+        {"an index below any entry", "", "Japan", -2, 2, std::nullopt},
+        {"an empty name and an index outside", "Japan", "", 2, 5, std::nullopt},
         {"the same country twice", "Japan", "Nippon", 1, 2, std::nullopt},
         {"names match exactly", "japan", "United States", 9, 3, std::nullopt},
     };

@@ -587,10 +587,14 @@ TEST_F(EconWindow, BadInputEndsInAMessageADisabledButtonOrAResult) {
 }
 
 // The confirmation's step: the pattern, the price, the pair again. Emptying
-// the list empties its text, which becomes the first country, and the
-// caption is rebuilt from the three lists.
+// the list leaves its text, so a chosen country stays and the panel keeps its
+// caption; only an empty text becomes the first country, and that change
+// rebuilds the caption from the three lists.
 TEST_F(EconWindow, ThePriceConfirmationSpreadsIntoTheWindow) {
     EXPECT_EQ(panel(f), "Japan Economical Analysis") << "the load caption until confirmed";
+    f->confirmPrice({"1.2", "###,###,###.##", "Japan", "Germany", "JPY", "EUR"});
+    EXPECT_EQ(combo("ComboCountry")->currentText(), "Japan");
+    EXPECT_EQ(panel(f), "Japan Economical Analysis") << "no list changed";
     retype(combo("ComboCountry"), "USA");
     f->confirmPrice({"1.23456", "###,###,###.##", "Japan", "Germany", "JPY", "EUR"});
     EXPECT_EQ(masked("CurPR")->value(), "1.23456");
@@ -600,8 +604,8 @@ TEST_F(EconWindow, ThePriceConfirmationSpreadsIntoTheWindow) {
     ASSERT_EQ(country->count(), 2);
     EXPECT_EQ(country->itemText(0), "Germany");
     EXPECT_EQ(country->itemText(1), "Japan");
-    EXPECT_EQ(country->currentText(), "Japan");
-    EXPECT_EQ(panel(f), "Japan Monthly Economical Growth Analysis");
+    EXPECT_EQ(country->currentText(), "USA");
+    EXPECT_EQ(panel(f), "USA Monthly Economical Growth Analysis");
     retype(combo("ComboPeriode"), "Daily");
     erase(country);
     f->confirmPrice({"1.23", "###,###,###.##", "Germany", "Japan", "EUR", "JPY"});

@@ -1,4 +1,5 @@
 #include "economic/selection.h"
+#include "platform/textlimit.h"
 
 #include "econ_cases.h"
 
@@ -42,6 +43,18 @@ TEST(EconCaption, LoadAndChoicesComposeThePanel) {
     // Nothing trimmed or tested.
     EXPECT_EQ(panelCaption(" Japan ", "monthly", ""), " Japan  monthly  Analysis");
     EXPECT_EQ(panelCaption("", "", ""), "   Analysis");
+}
+
+// The caption is saved with the analysis: however long the lists' texts,
+// it stays within what the file holds.
+TEST(EconCaption, HeldToTheFilesLongestText) {
+    const QString longest(kMaxTextLength, u'x');
+    EXPECT_EQ(panelCaption(longest, longest, longest), longest);
+    EXPECT_EQ(panelCaption("Japan", longest, "GDP").size(), kMaxTextLength);
+    EXPECT_TRUE(panelCaption("Japan", longest, "GDP").startsWith("Japan x"));
+    EXPECT_EQ(loadCaption(longest), longest);
+    const QString fits(kMaxTextLength - 20, u'y');
+    EXPECT_EQ(loadCaption(fits), fits + " Economical Analysis");
 }
 
 struct GuardCase {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 using namespace vs;
 using namespace vs::num;
@@ -119,8 +121,15 @@ TEST(PlainText, FifteenSignificantDigitsFixedNotation) {
 struct FormatCase {
     double value;
     const char* pattern;
-    const char* expected;
+    std::string expected;
 };
+
+// n groups of three zeros, each behind a comma.
+std::string zeroGroups(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += ",000";
+    return s;
+}
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << c.value << " under " << c.pattern;
@@ -130,8 +139,7 @@ class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumber, RendersUnderThePattern) {
     const auto& c = GetParam();
-    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)),
-              QString::fromLatin1(c.expected))
+    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)).toStdString(), c.expected)
         << c.value << " under " << c.pattern;
 }
 
@@ -148,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{122.5, "0", "123"}, FormatCase{0.4, "0", "0"}, FormatCase{1234.5, "0", "1235"},
         FormatCase{45.678, "##.##", "45.68"}, FormatCase{1234.5, "##.##", "1234.5"},
         FormatCase{0.125, "###,###,###.##", "0.13"}));
+
+// Every magnitude from its shortest decimal form: the digits a person typed,
+// never the binary expansion, however large or small.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FormatNumber,
+    ::testing::Values(FormatCase{1e15, "###,###,###", "1,000,000,000,000,000"},
+                      FormatCase{1e17, "###,###,###", "100,000,000,000,000,000"},
+                      FormatCase{1e21, "###,###,###.##", "1,000,000,000,000,000,000,000"},
+                      FormatCase{1e21, "0", "1000000000000000000000"},
+                      FormatCase{123456789012345678.0, "###,###,###", "123,456,789,012,345,680"},
+                      FormatCase{1e23, "###,###,###.##", "100" + zeroGroups(7)},
+                      FormatCase{9e307, "0", "9" + std::string(307, '0')},
+                      FormatCase{-9e307, "###,###,###", "-90" + zeroGroups(102)},
+                      FormatCase{1.7976931348623157e308, "0",
+                                 "17976931348623157" + std::string(292, '0')},
+                      FormatCase{std::numeric_limits<double>::min(), "###,###,###.####", "0"},
+                      FormatCase{std::numeric_limits<double>::denorm_min(), "###,###,###.##", "0"},
+                      FormatCase{-std::numeric_limits<double>::denorm_min(), "###,###,###.##", "0"},
+                      FormatCase{0.00005, "###,###,###.####", "0.0001"},
+                      FormatCase{0.00004999, "###,###,###.####", "0"},
+                      FormatCase{9.99995, "###,###,###.####", "10"}));
 
 TEST(FormatText, NoNumberIsShownUnchanged) {
     EXPECT_EQ(formatText("abc", "###,###,###.##"), "abc");

@@ -205,4 +205,51 @@ TEST(SingleChoice, TheProgramsChoiceSendsNoUserSignal) {
     EXPECT_EQ(user.count(), 0);
 }
 
+// A focus hint answers a focus move; the focus coming back with its window
+// or after a popup is none.
+TEST(FocusIn, TheHandlerAnswersFocusMovesOnly) {
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::MouseFocusReason, true},   {Qt::TabFocusReason, true},
+        {Qt::BacktabFocusReason, true}, {Qt::ShortcutFocusReason, true},
+        {Qt::OtherFocusReason, true},   {Qt::ActiveWindowFocusReason, false},
+        {Qt::PopupFocusReason, false},  {Qt::MenuBarFocusReason, true},
+    };
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    int runs = 0;
+    onFocusIn(box, [&] { ++runs; });
+    for (auto [reason, runsHandler] : cases) {
+        runs = 0;
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(runs, runsHandler ? 1 : 0) << "reason " << int(reason);
+    }
+}
+
+// As a window manager does it: another window becomes active, then this one
+// again, and Qt gives the focus back to the control that had it.
+TEST(FocusIn, TheWindowBecomingActiveAgainRunsNoHandler) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    auto* other = new QLineEdit(&w);
+    other->move(0, 40);
+    QWidget elsewhere;
+    int runs = 0;
+    onFocusIn(box, [&] { ++runs; });
+    w.show();
+    elsewhere.show();
+    QApplication::setActiveWindow(&w);
+    other->setFocus();
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    runs = 0;
+    QApplication::setActiveWindow(&elsewhere);
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(runs, 0);
+    other->setFocus();
+    box->setFocus();
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace

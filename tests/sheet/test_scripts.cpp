@@ -121,23 +121,30 @@ TEST(TechnicalScript, TheDirectionPicksTheFirstRow) {
 }
 
 TEST(TechnicalScript, BoxTextsLandAsLiteralEntries) {
-    // A box text that looks like keys or a formula is typed so that it
-    // stays one cell's text.
+    // A price box text that looks like keys or a formula is typed so that
+    // it stays one cell's text; an RSI box goes in as the number it reads.
     TechBoxes b = kTechBoxes;
     b.lastRsi = "@sum(1)";
+    b.firstPrice = "@sum(1)";
     b.lastPrice = "{UP 3}+%FXN";
     Sheet sheet;
     ASSERT_TRUE(sheet.type(technicalKeys(Direction::Up, b)));
     EXPECT_FALSE(sheet.closed());
-    EXPECT_EQ(sheet.grid().content({2, 2}), C::Text);
-    expectCells(sheet, {{"B2", {"@sum(1)"}}, {"C2", {"{UP 3}+%FXN"}}, {"B4", {"#VALUE!"}}});
+    EXPECT_EQ(sheet.grid().content({2, 2}), C::Number);
+    EXPECT_EQ(sheet.grid().content({1, 3}), C::Text);
+    expectCells(sheet,
+                {{"B2", {"0"}}, {"C1", {"@sum(1)"}}, {"C2", {"{UP 3}+%FXN"}}, {"C5", {"#VALUE!"}}});
     EXPECT_EQ(sheet.grid().content({7, 3}), C::Formula);
 }
 
 TEST(TechnicalScript, ATabInABoxCannotBeTyped) {
     TechBoxes b = kTechBoxes;
-    b.curRsi = "5\t0";
+    b.curPrice = "1.2\t361";
     EXPECT_FALSE(vs::tech::techSheetScript(Direction::Up, windowBoxes(Direction::Up, b)).isValid());
+    // An RSI's tab is a blank its reading skips.
+    b = kTechBoxes;
+    b.curRsi = "5\t0";
+    EXPECT_EQ(technicalKeys(Direction::Up, b), kTechKeys);
 }
 
 TEST(TechnicalScript, BuildsTheSheetCellByCell) {
@@ -252,17 +259,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"C7", {"1.2352"}}},
                  "1.2361",
                  "1.2361"},
+        // An RSI goes in as its leading number: "40%" is 40, and a text
+        // with none is 0, never a text cell the fit would refuse.
+        TechCase{"an RSI with a percent sign",
+                 Direction::Up,
+                 {"30", "40%", "50", "1.2345", "1.2350", "1.2361"},
+                 {{"B2", {"40"}},
+                  {"B4", {"60"}},
+                  {"C4", {"1.2368"}},
+                  {"C5", {"0.00008", true}},
+                  {"C6", {"1.2344"}},
+                  {"C7", {"1.2352"}}},
+                 "1.23618",
+                 "1.23602"},
         TechCase{"a text RSI",
                  Direction::Up,
                  {"30", "abc", "50", "1.2345", "1.2350", "1.2361"},
-                 {{"B2", {"abc"}},
-                  {"B4", {"#VALUE!"}},
-                  {"C4", {"#VALUE!"}},
-                  {"C5", {"#VALUE!"}},
-                  {"C6", {"#VALUE!"}},
+                 {{"B2", {"0"}},
+                  {"B4", {"60"}},
+                  {"C4", {"1.23583157894737"}},
+                  {"C5", {"0.00001894736842105", true}},
+                  {"C6", {"1.23526315789474"}},
                   {"C7", {"1.2352"}}},
-                 "1.2361",
-                 "1.2361"},
+                 "1.23611894736842",
+                 "1.23608105263158"},
         // FORECAST leaves out the pair with the empty price; LINEST and
         // TREND need every number; AVERAGE passes over it.
         TechCase{"an empty price",
@@ -276,13 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"C7", {"1.2353"}}},
                  "1.2361",
                  "1.2361"},
-        TechCase{
-            "an empty RSI",
-            Direction::Up,
-            {"30", "", "50", "1.2345", "1.2350", "1.2361"},
-            {{"B4", {"#VALUE!"}}, {"C4", {"#VALUE!"}}, {"C5", {"#VALUE!"}}, {"C7", {"1.2352"}}},
-            "1.2361",
-            "1.2361"}));
+        TechCase{"an empty RSI",
+                 Direction::Up,
+                 {"30", "", "50", "1.2345", "1.2350", "1.2361"},
+                 {{"B2", {"0"}}, {"B4", {"60"}}, {"C4", {"1.23583157894737"}}, {"C7", {"1.2352"}}},
+                 "1.23611894736842",
+                 "1.23608105263158"}));
 
 TEST(TrendScript, BuildsTheSheetAndShowsTheEstimates) {
     // Prize6 (oldest) .. Prize1, then CurPrizeTrend.

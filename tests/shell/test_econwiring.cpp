@@ -62,10 +62,8 @@ TEST_F(EconWiring, TheConfirmationFillsTheWindowAndTheButtonShowsIt) {
     EXPECT_EQ(country->itemText(0), "Japan");
     EXPECT_EQ(country->itemText(1), "USA");
     EXPECT_EQ(country->currentText(), "USA");
-    // The confirmation emptied the country and set it again, so the panel
-    // shows the three lists rather than the load caption.
-    EXPECT_EQ(control<QLabel>(econ(), "EconPanel")->text(),
-              "USA Monthly Economical Growth Analysis");
+    // No list changed since the window's load: its own caption stands.
+    EXPECT_EQ(control<QLabel>(econ(), "EconPanel")->text(), "USA Economical Analysis");
 
     bool seen = false;
     whenShown("EconForm", [&](QWidget* w) {

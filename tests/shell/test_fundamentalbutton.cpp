@@ -107,6 +107,29 @@ TEST_F(Fundamental, TheButtonShowsTheWindowModallyUnderTheCountriesNames) {
     EXPECT_EQ(k->status(), "before");
 }
 
+// Under a window manager the main window becomes active again after the
+// Ok, and the button that had the focus gets it back: the result stays.
+TEST_F(Fundamental, TheResultStaysWhenTheMainWindowBecomesActiveAgain) {
+    pairWithPrice();
+    confirmPrice();
+    whenShown("Fundform", [&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        clickEntry("SSTab1", 1, "Bad", 11);  // Riots in street
+        QTest::mouseClick(control<QPushButton>(w, "OKbtn"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("fundamental"), Qt::LeftButton);
+    ASSERT_EQ(Modal::depth(), 0);
+    const QString result = "USA - Japan Fundamental (Curfactor = 100 )\r\n(Prize move to 126.45 )";
+    ASSERT_EQ(k->status(), result);
+    QApplication::setActiveWindow(k);
+    ASSERT_EQ(QApplication::focusWidget(), button("fundamental"));
+    EXPECT_EQ(k->status(), result);
+    // A focus move still writes the hint.
+    button("CountryDt")->setFocus();
+    button("fundamental")->setFocus();
+    EXPECT_EQ(k->status(), "Fundamental Analysis");
+}
+
 // The failed Ok's warning names the main window's cause; Escape gets there.
 TEST_F(Fundamental, AFailedOkLeadsBackToTheMainWindow) {
     pairWithPrice("122.45");

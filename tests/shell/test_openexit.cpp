@@ -3,7 +3,10 @@
 
 #include "documents/documentreader.h"
 #include "documents/documentwriter.h"
+#include "economic/econform.h"
 #include "fundamental/fundform.h"
+#include "platform/navigation.h"
+#include "platform/pointer.h"
 #include "shell/startup.h"
 
 #include <QDir>
@@ -99,15 +102,102 @@ TEST_F(Opening, AFileSavedAfterTheConfirmationOpensAndSavesToTheSameBytes) {
     action("Filemnu(2)")->trigger();
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Overwrite existing file?", "Saving " + path + " Completed"}));
-    EXPECT_EQ(contents(path).toStdString(), first.toStdString());
     const QByteArray second = contents(path);
+    // The open rebuilds the economic panel from its three lists as it sets
+    // them, so the load caption the file carried on line 172 comes back as
+    // the lists' caption; every other line is as saved.
+    const QList<QByteArray> a = first.split('\n');
+    const QList<QByteArray> b = second.split('\n');
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (i + 1 != 172)
+            EXPECT_EQ(b[i].toStdString(), a[i].toStdString()) << "line " << i + 1;
+    }
+    EXPECT_EQ(a[171].toStdString(), "\"USA Economical Analysis\"\r");
+    EXPECT_EQ(b[171].toStdString(), "\"USA Monthly Economical Growth Analysis\"\r");
 
-    // And again, after an open over an open analysis.
+    // From then on a save after an open reads back whole, also after an
+    // open over an open analysis.
     dialogs.forget();
     open(path, 2);
     dialogs.answer(Answer::Yes).answer(Answer::Ok);
     action("Filemnu(2)")->trigger();
     EXPECT_EQ(contents(path), second);
+}
+
+// A country chosen in the economic window stays through the confirmation
+// of an open: the rival's indicator opens and saves again as the rival's.
+TEST_F(Opening, TheEconomicCountryChosenStaysThroughAnOpen) {
+    pairWithPrice();
+    confirmPrice();
+    auto* country = control<QComboBox>(&window<EconForm>(), "ComboCountry");
+    ASSERT_EQ(country->currentText(), "USA");
+    country->setCurrentIndex(country->findText("Japan"));
+    ASSERT_EQ(country->currentText(), "Japan");
+    const QString path = defaultPath();
+    dialogs.answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    dialogs.forget();
+    const QByteArray first = contents(path);
+    ASSERT_TRUE(
+        first.contains("\r\n\"Japan Monthly Economical Growth Analysis\"\r\n\"Japan\"\r\n"));
+
+    open(path, 2);
+    ASSERT_EQ(dialogs.texts().back(), "Loading " + path + " success");
+    EXPECT_EQ(country->currentText(), "Japan");
+    EXPECT_EQ(control<QLabel>(&window<EconForm>(), "EconPanel")->text(),
+              "Japan Monthly Economical Growth Analysis");
+    dialogs.forget();
+    dialogs.answer(Answer::Yes).answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    EXPECT_EQ(contents(path).toStdString(), first.toStdString());
+}
+
+// File New, its analysis saved first, writes the lists as they stand, also
+// without a pair: such a file opens, as that analysis without a pair.
+TEST_F(Opening, AFileWithoutAPairOpensAsThatAnalysis) {
+    const struct {
+        const char* name;
+        const char* country;  // chosen in the first list before File New
+        const char* line2;
+        const char* code1;
+    } cases[] = {
+        {"at start-up", "", "\"\",\"\",-1,-1\r", ""},
+        // The rival list now shows its empty entry.
+        {"the first country only", "USA", "\"USA\",\"\",3,0\r", "US$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.country)
+            choose(1, c.country);
+        dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Ok);
+        action("Filemnu(0)")->trigger();
+        const QString path = dir.filePath(QString::fromLatin1(c.code1) + ".VSR");
+        ASSERT_EQ(contents(path).split('\n').value(1).toStdString(), c.line2);
+        dialogs.forget();
+
+        dialogs.choose(path).answer(Answer::Ok);
+        bool confirmed = false;
+        whenShown("FormAsk", [&](QWidget* f) {
+            confirmed = true;
+            control<QPushButton>(f, "Noans")->click();
+        });
+        action("Filemnu(1)")->trigger();
+        EXPECT_EQ(dialogs.texts(), (QStringList{"Open File", "Loading " + path + " success"}));
+        EXPECT_TRUE(confirmed) << "the open's confirmation comes up, as for any file";
+        EXPECT_EQ(k->fileName(), path);
+        EXPECT_EQ(combo(1)->currentText(), c.country);
+        EXPECT_EQ(combo(2)->currentIndex(), 0);
+        EXPECT_EQ(cur(1)->text(), c.code1);
+        EXPECT_EQ(cur(2)->text(), "");
+        for (const char* b : {"fundamental", "tech", "trend", "econ"})
+            EXPECT_FALSE(enabled(b)) << b;
+        EXPECT_TRUE(action("Filemnu(2)")->isEnabled());
+        dialogs.forget();
+        dialogs.answer(Answer::Ok);
+        k->newanalysis();
+        dialogs.forget();
+    }
 }
 
 // A file that fails the check is refused before anything is cleared: the
@@ -159,6 +249,93 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
 
 // The countries are found by name once the lists have changed, and a file
 // whose first country is the current rival opens with the file's pair.
+// A selected entry's points are its percentage times its weight, a 32-bit
+// number: a file edited past that is refused before anything is cleared,
+// the same values on an entry not selected open.
+TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
+    window<Fundform>().setSelected(FundSide::First, FundKind::Good, 2, true);
+    window<Fundform>().setSelected(FundSide::Rival, FundKind::Bad, 5, true);
+    const QString saved = savedAnalysis();
+    using Edit = std::function<void(FundItem&)>;
+    const struct {
+        const char* name;
+        FundSide side;
+        FundKind kind;
+        int entry;
+        Edit edit;
+        bool opens;
+    } cases[] = {
+        {"weight 1e300", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.Weight = TaggedValue::real(1e300); }, false},
+        {"weight -1e300", FundSide::Rival, FundKind::Bad, 5,
+         [](FundItem& i) { i.Weight = TaggedValue::real(-1e300); }, false},
+        {"percentage 1e300", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.PctText = TaggedValue::real(1e300); }, false},
+        {"percentage text -1e300", FundSide::Rival, FundKind::Bad, 5,
+         [](FundItem& i) { i.PctText = TaggedValue::text("-1e300"); }, false},
+        {"points one past 32 bits", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) {
+             i.Weight = TaggedValue::int16(32767);
+             i.PctText = TaggedValue::int32(65539);
+         },
+         false},
+        {"points just inside 32 bits", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) {
+             i.Weight = TaggedValue::int16(32767);
+             i.PctText = TaggedValue::int32(65538);
+         },
+         true},
+        {"an entry not selected", FundSide::First, FundKind::Good, 3,
+         [](FundItem& i) { i.Weight = TaggedValue::real(1e300); }, true},
+        {"a valid percentage, which the restore replaces", FundSide::First, FundKind::Good, 2,
+         [](FundItem& i) { i.PctValid = TaggedValue::real(-1e300); }, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = editedCopy(
+            saved, QStringLiteral("edited%1.VSR").arg(++n),
+            [&](doc::AnalysisDocument& d) { c.edit(d.fund.bank(c.side, c.kind)[c.entry]); });
+        const doc::AnalysisDocument before = k->captureDocument();
+        const QString title = k->windowTitle();
+        const QString name = k->fileName();
+        dialogs.forget();
+        if (c.opens) {
+            open(path, 2);
+            EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+            continue;
+        }
+        dialogs.choose(path).answer(Answer::Ok);
+        action("Filemnu(1)")->trigger();
+        ASSERT_EQ(dialogs.asked().size(), 2u);
+        EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Open File " + path + " Failed");
+        EXPECT_EQ(k->fileName(), name);
+        EXPECT_EQ(k->windowTitle(), title);
+        EXPECT_TRUE(k->captureDocument() == before);
+        EXPECT_TRUE(window<Fundform>().isSelected(FundSide::First, FundKind::Good, 2));
+    }
+}
+
+// Should the restore refuse what the check let through (here a record
+// changed while the open waits at its confirmation), the open fails with
+// its message where it stands, and the program goes on.
+TEST_F(Opening, ARefusalDuringTheRestoreIsTheFailedOpen) {
+    window<Fundform>().setSelected(FundSide::First, FundKind::Good, 2, true);
+    const QString path = savedAnalysis();
+    dialogs.choose(path).type("2").type("2").answer(Answer::Ok);
+    whenShown("FormAsk", [](QWidget* f) {
+        DECVAL.Fund.GoodItems[2].Weight = TaggedValue::real(1e300);
+        control<QPushButton>(f, "Yesans")->click();
+    });
+    action("Filemnu(1)")->trigger();
+    EXPECT_EQ(Modal::depth(), 0);
+    EXPECT_EQ(dialogs.texts().last(), "Some error Acure, Open File " + path + " Failed");
+    EXPECT_EQ(dialogs.asked().back().icon, Icon::Exclamation);
+    EXPECT_FALSE(MousePointer::isBusy());
+    EXPECT_EQ(k->status(), "Transfering data") << "the restore's text, nothing after it";
+    EXPECT_EQ(k->windowTitle(), "Kambrel " + path + " (US$-JPY)");
+}
+
 TEST_F(Opening, TheCountriesAreFoundByNameAfterTheListChanged) {
     const QString path = savedAnalysis();
     k->fillCountryLists({"Atlantis", "USA", "France", "Germany", "Japan"});

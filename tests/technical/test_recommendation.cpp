@@ -30,9 +30,10 @@ TEST_P(InputCheck, APriceCountsWhenItIsANumberAboveZeroAsAWhole) {
     const QString text = QString::fromUtf8(c.text);
     EXPECT_EQ(priceBoxCounts(text), c.price);
     EXPECT_EQ(rsiBoxCounts(text), c.rsi);
-    // Each of the seven boxes alone decides; the last price never does.
+    // Each of the eight boxes alone decides; the last price as a price.
     const std::vector<QString TechInputs::*> prices{
-        &TechInputs::CurPrize, &TechInputs::LastTopPrize, &TechInputs::LastBtmPrize};
+        &TechInputs::CurPrize, &TechInputs::LastTopPrize, &TechInputs::LastBtmPrize,
+        &TechInputs::LastPrize};
     const std::vector<QString TechInputs::*> rsis{&TechInputs::CurRSI, &TechInputs::LastRSI,
                                                   &TechInputs::LastTopRSI, &TechInputs::LastBtmRSI};
     for (auto box : prices) {
@@ -45,9 +46,6 @@ TEST_P(InputCheck, APriceCountsWhenItIsANumberAboveZeroAsAWhole) {
         in.*box = text;
         EXPECT_EQ(inputsReady(in), c.rsi);
     }
-    TechInputs in = test::buyCase();
-    in.LastPrize = text;
-    EXPECT_TRUE(inputsReady(in));
 }
 
 INSTANTIATE_TEST_SUITE_P(

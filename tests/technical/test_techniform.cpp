@@ -501,8 +501,14 @@ TEST_F(TechWindow, WhatTheBoxesHoldDecidesCalculateAndNothingBreaksIt) {
         {"CurRSI", "0", false},
         {"CurRSI", "-5", false},
         {"CurRSI", "", false},
-        {"LastPrize", "", true},
-        {"LastPrize", "abc", true},
+        // The last price, which only the sheet reads, counts as a price.
+        {"LastPrize", "1.2340", true},
+        {"LastPrize", "1,320", true},
+        {"LastPrize", "", false},
+        {"LastPrize", "abc", false},
+        {"LastPrize", "1,2345", false},
+        {"LastPrize", "1e400", false},
+        {"LastPrize", "0", false},
     };
     for (const Case& c : cases) {
         typePeriod(kPeriods[0]);
@@ -510,6 +516,13 @@ TEST_F(TechWindow, WhatTheBoxesHoldDecidesCalculateAndNothingBreaksIt) {
         retype(box(c.box), QString::fromLatin1(c.text));
         EXPECT_EQ(btn("calculate")->isEnabled(), c.enabled) << c.box << " \"" << c.text << '"';
     }
+    typePeriod(kPeriods[0]);
+    box("LastPrize")->setValue(QString(10000, u'9'));
+    EXPECT_FALSE(btn("calculate")->isEnabled()) << "ten thousand digits are no double";
+    // Any change of the last price closes the transfer, as the other boxes'.
+    btn("TechOk")->setEnabled(true);
+    retype(box("LastPrize"), "1.2340");
+    EXPECT_FALSE(btn("TechOk")->isEnabled());
     // An RSI beyond a double reads no number; one that makes a distance
     // beyond it fails Calculate with its message, and nothing breaks.
     typePeriod(kPeriods[0]);
@@ -525,16 +538,63 @@ TEST_F(TechWindow, WhatTheBoxesHoldDecidesCalculateAndNothingBreaksIt) {
               "Please check all value you already enter. Posible Error on its.");
     dialogs.forget();
     // A tab cannot be typed into the sheet: the exchange refuses, and the
-    // period is stored with the estimates the boxes kept.
+    // period is stored with the estimates the boxes kept. (An RSI goes in
+    // as the number it reads, so only a price can carry one.)
     typePeriod(kPeriods[0]);
-    box("LastRSI")->setValue("\t55");
+    box("LastPrize")->setValue("\t1.2340");
     ASSERT_TRUE(btn("calculate")->isEnabled());
     dialogs.answer(Answer::Ok);
     btn("calculate")->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"Somer error accure"});
-    EXPECT_EQ(DECVAL.Tech.period(0).LastRsi, TaggedValue::text("\t55"));
+    EXPECT_EQ(DECVAL.Tech.period(0).LastPrize, TaggedValue::text("\t1.2340"));
     EXPECT_EQ(DECVAL.Tech.estimate(0).LinestValue, TaggedValue::real(0));
     EXPECT_EQ(chosen(), 1);
+    EXPECT_FALSE(MousePointer::isBusy());
+}
+
+// The sheet gets the number each check read: an RSI typed "60%" is 60
+// there, as for the recommendation. An answer that is no number (here a
+// last price at the edge of a double, which the fit cannot square) fails
+// Calculate with its message before anything of the period is stored.
+TEST_F(TechWindow, TheSheetTakesWhatTheCheckReadAndAnErrorAnswerStoresNothing) {
+    startAnalysis();
+    typePeriod(kPeriods[0]);
+    retype(box("CurRSI"), "60%");
+    retype(box("LastRSI"), "55 RSI");
+    retype(box("LastBtmRSI"), "30x");
+    ASSERT_TRUE(btn("calculate")->isEnabled());
+    btn("calculate")->click();
+    EXPECT_TRUE(dialogs.asked().empty());
+    const Technical& s = DECVAL.Tech;
+    const Estimates up = expectedEstimates(kPeriods[0], true, 1.2345);
+    expectNear(s.estimate(0).Forecast.toText(), up.forecast, "forecast");
+    expectNear(s.estimate(0).Linest.toText(), up.linest, "linest");
+    expectNear(s.estimate(0).Trend.toText(), up.trend, "trend");
+    expectNear(s.estimate(0).Average.toText(), up.average, "average");
+    EXPECT_EQ(s.period(0).CurRsi, TaggedValue::text("60%")) << "the box's text is stored";
+    ASSERT_EQ(chosen(), 1);
+
+    typePeriod(kPeriods[1]);
+    retype(box("LastPrize"), "1.7e308");
+    ASSERT_TRUE(btn("calculate")->isEnabled());
+    const TechPeriod period = s.period(1);
+    const TechEstimate estimate = s.estimate(1);
+    const TechLastInput last = s.lastInput(1);
+    const TechTarget target = s.target(1);
+    dialogs.answer(Answer::Ok);
+    btn("calculate")->click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "Please check all value you already enter. Posible Error on its.");
+    EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(line("techfore")->text(), "#NUM!") << "what the sheet answered is shown";
+    EXPECT_TRUE(s.period(1) == period);
+    EXPECT_TRUE(s.estimate(1) == estimate);
+    EXPECT_TRUE(s.lastInput(1) == last);
+    EXPECT_TRUE(s.target(1) == target);
+    EXPECT_EQ(moving(1)->drawMode(), ChartModel::kClear);
+    EXPECT_EQ(chosen(), 1);
+    EXPECT_FALSE(btn("TechOk")->isEnabled());
     EXPECT_FALSE(MousePointer::isBusy());
 }
 

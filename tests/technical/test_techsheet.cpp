@@ -73,6 +73,42 @@ TEST_F(Estimate, AFallStartsFromTheLastTop) {
     EXPECT_EQ(boxes, (TechEstimateBoxes{"1.2285", "0.0012", "1.2465", "1.2405", "1.2333"}));
 }
 
+// The RSIs go into the sheet as the numbers the check read from them.
+TEST_F(Estimate, AnRsiGoesInAsTheNumberItReads) {
+    test::ScriptedDialogs dialogs;
+    TechEstimateBoxes boxes = old;
+    const TechInputs in =
+        test::techInputs("1.2345", "20 %", "15x", "70", "1.25", " 10", "1.2225", "1.2285");
+    EXPECT_EQ(runTechEstimate(Direction::Up, in, boxes), Outcome::Done);
+    EXPECT_EQ(boxes, (TechEstimateBoxes{"1.2405", "0.0012", "1.2225", "1.2285", "1.2357"}));
+    const struct {
+        const char* box;
+        const char* entry;
+    } entries[] = {{"50%", "50"},  {"6O", "6"},          {"1.25x", "1.25"}, {"1,2345", "1"},
+                   {" 7 0", "70"}, {"1e3", "1000"},      {"abc", "0"},      {"", "0"},
+                   {"1e400", "0"}, {"2.5e-3%", "0.0025"}};
+    for (const auto& e : entries) EXPECT_EQ(rsiEntry(QString::fromLatin1(e.box)), e.entry) << e.box;
+}
+
+// An answer that is no number fails before anything is stored; numbers in
+// the sheet's general form pass.
+TEST(TechAnswers, AnErrorValueIsNoEstimate) {
+    const TechEstimateBoxes good{"1.2405", "-0.0012", "1.2225", "3.33333333333333E+307", "x"};
+    EXPECT_NO_THROW(checkTechAnswers(good));
+    const struct {
+        const char* text;
+        QString TechEstimateBoxes::*box;
+    } bad[] = {{"#VALUE!", &TechEstimateBoxes::Techline},  {"#NUM!", &TechEstimateBoxes::techfore},
+               {"#DIV/0!", &TechEstimateBoxes::techtrend}, {"#N/A", &TechEstimateBoxes::techave},
+               {"", &TechEstimateBoxes::techfore},         {"1.2x", &TechEstimateBoxes::Techline},
+               {"1,2", &TechEstimateBoxes::techave}};
+    for (const auto& b : bad) {
+        TechEstimateBoxes boxes = good;
+        boxes.*b.box = QString::fromLatin1(b.text);
+        EXPECT_THROW(checkTechAnswers(boxes), ConversionError) << b.text;
+    }
+}
+
 TEST_F(Estimate, NoProgramKeepsEveryBox) {
     test::ScriptedDialogs dialogs;
     dialogs.answer(Answer::Ok);

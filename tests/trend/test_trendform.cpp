@@ -627,11 +627,17 @@ TEST_F(TrendWindow, GraphTypeCyclesBackToZero) {
 }
 
 // Graph Type with a price that is no number: the drawing says so once and
-// leaves the charts as they were; the Manual Graph steps still open the
-// results.
-TEST_F(TrendWindow, ADrawingThatFailsSaysSoAndKeepsTheCharts) {
+// leaves the three charts reset, with the given range, as the failure at the
+// first price reading leaves them: no longer the drawing of other boxes.
+// The Manual Graph steps still open the results.
+TEST_F(TrendWindow, ADrawingThatFailsSaysSoAndLeavesTheChartsReset) {
     calculateWeek(4);
-    const ChartModel before = chart(2);
+    std::array<ChartModel, 3> before;
+    for (int n = 1; n <= 3; ++n) {
+        before[std::size_t(n - 1)] = chart(n);
+        ASSERT_TRUE(chart(n).hasData());
+        ASSERT_EQ(chart(n).drawMode(), ChartModel::kDraw);
+    }
     type(prizeBox(2), "1,6");
     ASSERT_FALSE(on("TrendOK"));
     dialogs.answer(Answer::Ok);
@@ -640,12 +646,37 @@ TEST_F(TrendWindow, ADrawingThatFailsSaysSoAndKeepsTheCharts) {
     EXPECT_EQ(dialogs.asked()[0].text, "Some error acure in drawing the graph");
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Exclamation);
     EXPECT_EQ(dialogs.asked()[0].title, DialogService::kProgramTitle);
-    EXPECT_EQ(chart(2).data(1, 5), before.data(1, 5));
-    EXPECT_EQ(chart(2).graphType(), 1);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const ChartModel& c = chart(n);
+        const ChartModel& was = before[std::size_t(n - 1)];
+        EXPECT_FALSE(c.hasData());
+        EXPECT_EQ(c.label(8), "");
+        EXPECT_EQ(c.legend(8), "");
+        EXPECT_EQ(c.yAxisStyle(), ChartModel::kGivenRange);
+        EXPECT_EQ(c.graphType(), 1);
+        // What the steps after the failing reading write stays as it was.
+        EXPECT_EQ(c.graphTitle(), was.graphTitle());
+        EXPECT_EQ(c.drawMode(), was.drawMode());
+    }
     EXPECT_FALSE(MousePointer::isBusy());
     EXPECT_EQ(enabledCommands(),
               (QStringList{"TrendOK", "PrintTrendGraph", "Graphpageshow", "graphpagebtn",
                            "GraphType", "G1", "G2", "G3", "LastvalTrend", "CancelBtn", "Qsave"}));
+
+    // Manual Graph fails the same way once more; with the price mended it
+    // draws the three charts whole again.
+    dialogs.answer(Answer::Ok);
+    btn("MnlGraph")->setEnabled(true);
+    btn("MnlGraph")->click();
+    EXPECT_FALSE(chart(1).hasData());
+    type(prizeBox(2), "1.2345");
+    btn("MnlGraph")->click();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(chart(n).data(1, 5), 1.2345) << n;
+        EXPECT_EQ(chart(n).drawMode(), ChartModel::kDraw) << n;
+    }
+    EXPECT_EQ(dialogs.asked().size(), 2u);
 }
 
 // Manual Graph draws the boxes as they stand, without the spreadsheet.

@@ -189,12 +189,15 @@ TEST_F(Transfers, TheSummaryTakesTheShownEstimate) {
                           summaryStore().content().trendGraph));
 }
 
-// A failed Summary drawing says so; the Summary keeps its chart, the
-// window stays and the status line keeps its text.
-TEST_F(Transfers, AFailedSummaryTransferKeepsTheSummaryChart) {
+// A failed Summary drawing says so; the window stays and the status line
+// keeps its text. The Summary's chart no longer shows the transfer before:
+// it holds the header's writes up to the failing price (reset, titles, the
+// given range), and nothing after them.
+TEST_F(Transfers, AFailedSummaryTransferLeavesTheSummaryChartReset) {
     calculateWeek(4);
     btn("TrendOK")->click();
     const ChartModel before = summaryStore().content().trendGraph;
+    ASSERT_TRUE(before.hasData());
     t->show();
     StatusLine::write("before");
     // Graph Type is left on by the input check and opens the transfer
@@ -208,7 +211,14 @@ TEST_F(Transfers, AFailedSummaryTransferKeepsTheSummaryChart) {
                                             "Some error acure in drawing the graph"}));
     EXPECT_FALSE(t->isHidden());
     EXPECT_EQ(window<Kambrel>().status(), "before");
-    EXPECT_TRUE(sameChart(summaryStore().content().trendGraph, before));
+    const ChartModel& c = summaryStore().content().trendGraph;
+    EXPECT_FALSE(c.hasData());
+    EXPECT_EQ(c.yAxisStyle(), ChartModel::kGivenRange);
+    EXPECT_EQ(c.bottomTitle(), "Daily Periode");
+    EXPECT_EQ(c.leftTitle(), "Price Range");
+    EXPECT_EQ(c.graphTitle(), before.graphTitle()) << "written after the failing price";
+    EXPECT_EQ(c.drawMode(), before.drawMode());
+    EXPECT_TRUE(sameChart(control<Graph>(&window<Summary>(), "TrendGraph")->model(), c));
     EXPECT_FALSE(MousePointer::isBusy());
 }
 
@@ -244,11 +254,13 @@ TEST_F(Transfers, EveryPeriodDrawsItsOwnSlot) {
     EXPECT_EQ(page.slot(9).graphTitle(), "US$ - JPY Yearly Periode Trend Analysis (Est 1)");
 }
 
-// A failed page drawing says so and the slot keeps what it showed.
-TEST_F(Transfers, AFailedPageTransferKeepsTheSlot) {
+// A failed page drawing says so; the slot has taken the two writes before
+// the failing price, the data reset and the given range, and nothing more.
+TEST_F(Transfers, AFailedPageTransferLeavesTheSlotReset) {
     calculateWeek(5);
     btn("graphpagebtn")->click();
     const ChartModel before = graphPageStore(GraphPageId::Trendpage).slot(5);
+    ASSERT_TRUE(before.hasData());
     type(prizeBox(6), "");
     typeKeys(prizeBox(6), "1 2");
     dialogs.answer(Answer::Ok).answer(Answer::Ok);
@@ -256,7 +268,15 @@ TEST_F(Transfers, AFailedPageTransferKeepsTheSlot) {
     btn("graphpagebtn")->click();
     EXPECT_EQ(dialogs.texts(), (QStringList{"Some error acure in drawing the graph",
                                             "Some error acure in drawing the graph"}));
-    EXPECT_TRUE(sameChart(graphPageStore(GraphPageId::Trendpage).slot(5), before));
+    const ChartModel& slot = graphPageStore(GraphPageId::Trendpage).slot(5);
+    EXPECT_FALSE(slot.hasData());
+    EXPECT_EQ(slot.yAxisStyle(), ChartModel::kGivenRange);
+    EXPECT_EQ(slot.graphTitle(), before.graphTitle());
+    EXPECT_EQ(slot.bottomTitle(), before.bottomTitle());
+    EXPECT_EQ(slot.drawMode(), before.drawMode());
+    for (int other : {1, 2, 3, 4, 6})
+        EXPECT_EQ(graphPageStore(GraphPageId::Trendpage).slot(other).drawMode(),
+                  ChartModel::kClear);
     EXPECT_FALSE(MousePointer::isBusy());
 }
 
