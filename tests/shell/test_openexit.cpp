@@ -137,7 +137,7 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.VSR"));
     paths << dir.filePath("folder.VSR") << dir.filePath("missing.VSR");
 
-    const doc::AnalysisDocument before = k->captureDocument();
+    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
     const QString title = k->windowTitle();
     const QString status = k->status();
     for (const QString& path : paths) {
@@ -151,7 +151,7 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
         EXPECT_EQ(k->windowTitle(), title);
         EXPECT_EQ(k->status(), status);
         EXPECT_EQ(prize()->value(), "122.45");
-        EXPECT_TRUE(k->captureDocument() == before) << path.toStdString();
+        EXPECT_TRUE(k->analysisFile().captureDocument() == before) << path.toStdString();
     }
 }
 
@@ -177,8 +177,8 @@ TEST_F(Opening, TheCountriesAreFoundByNameAfterTheListChanged) {
     EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
     EXPECT_EQ(combo(1)->currentText(), "USA");
     EXPECT_EQ(combo(2)->currentText(), "Japan");
-    EXPECT_EQ(k->fileCountryIndex(), 3);  // as the file holds them
-    EXPECT_EQ(k->fileRivalIndex(), 2);
+    EXPECT_EQ(k->analysisFile().fileCountryIndex(), 3);  // as the file holds them
+    EXPECT_EQ(k->analysisFile().fileRivalIndex(), 2);
     EXPECT_EQ(prize()->value(), "122.45");
 }
 
@@ -377,7 +377,7 @@ TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
 // Cancelling the Open dialog, or an empty path, changes nothing.
 TEST_F(Opening, ACancelledOpenChangesNothing) {
     const QString path = savedAnalysis();
-    const doc::AnalysisDocument before = k->captureDocument();
+    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
     const QString title = k->windowTitle();
     dialogs.cancelFile();
     action("Filemnu(1)")->trigger();
@@ -386,7 +386,7 @@ TEST_F(Opening, ACancelledOpenChangesNothing) {
     EXPECT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(k->fileName(), path);
     EXPECT_EQ(k->windowTitle(), title);
-    EXPECT_TRUE(k->captureDocument() == before);
+    EXPECT_TRUE(k->analysisFile().captureDocument() == before);
 }
 
 // --- Exit ---

@@ -1,0 +1,381 @@
+#include "shell/analysisfile.h"
+
+#include "documents/documentreader.h"
+#include "documents/documentsave.h"
+#include "documents/documentstores.h"
+#include "economic/econform.h"
+#include "fundamental/fundform.h"
+#include "history/filing.h"
+#include "platform/dialogs.h"
+#include "platform/pointer.h"
+#include "platform/program.h"
+#include "platform/windows.h"
+#include "shell/kambrel.h"
+#include "state/decval.h"
+#include "state/mainwindowstore.h"
+#include "state/summarystore.h"
+#include "technical/techniform.h"
+#include "trend/trendform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vs {
+
+namespace {
+const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR";
+const char* const kSaveAsFilter =
+    "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
+
+doc::EconomicWindowValues economicValues(const EconFileContent& c) {
+    doc::EconomicWindowValues v;
+    const auto& b = c.boxes;
+    for (int i = 0; i < 6; ++i) {
+        v.VL[std::size_t(i)] = b[std::size_t(i)];
+        v.PR[std::size_t(i)] = b[std::size_t(10 + i)];
+    }
+    v.CurVL = b[6];
+    v.ValLine = b[7];
+    v.ValFore = b[8];
+    v.ValTrend = b[9];
+    v.CurPR = b[16];
+    v.PRLine = b[17];
+    v.PRFore = b[18];
+    v.PRTrend = b[19];
+    v.EconPanel = c.caption;
+    v.ComboCountry = c.country;
+    v.ComboPeriode = c.period;
+    v.ComboEconomic = c.indicator;
+    return v;
+}
+
+EconFileContent economicContent(const doc::EconomicWindowValues& v) {
+    EconFileContent c;
+    auto& b = c.boxes;
+    for (int i = 0; i < 6; ++i) {
+        b[std::size_t(i)] = v.VL[std::size_t(i)];
+        b[std::size_t(10 + i)] = v.PR[std::size_t(i)];
+    }
+    b[6] = v.CurVL;
+    b[7] = v.ValLine;
+    b[8] = v.ValFore;
+    b[9] = v.ValTrend;
+    b[16] = v.CurPR;
+    b[17] = v.PRLine;
+    b[18] = v.PRFore;
+    b[19] = v.PRTrend;
+    c.caption = v.EconPanel;
+    c.country = v.ComboCountry;
+    c.period = v.ComboPeriode;
+    c.indicator = v.ComboEconomic;
+    return c;
+}
+
+const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"), QStringLiteral("Bad")};
+}  // namespace
+
+AnalysisFile::AnalysisFile(Kambrel& window) : m_window(window) {}
+
+QString AnalysisFile::defaultFileName() const {
+    return QDir(DECVAL.AppPath)
+        .filePath(m_window.currency(1) + m_window.currency(2) + QStringLiteral(".VSR"));
+}
+
+void AnalysisFile::capturefundlists() {
+    m_window.setWindowTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_window.fileName());
+    MousePointer::setBusy();
+    const Fundform& f = vs::window<Fundform>();
+    for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair})
+        for (FundSide side : kFundSideOrder)
+            for (int k = 0; k < entryCount(kind); ++k)
+                m_marks.flags(side, kind).store(k, f.isSelected(side, kind, k) ? 1 : 0);
+    for (FundSide side : kFundSideOrder)
+        for (int k = 0; k < kRiskEntries; ++k) {
+            const bool selected = f.isSelected(side, FundKind::Risk, k);
+            m_marks.flags(side, FundKind::Risk).store(k, selected ? 1 : 0);
+            if (!selected)
+                continue;  // an undeclared item keeps the code it had
+            const QString caption = f.caption(side, k);
+            for (std::int16_t code = 0; code < 3; ++code)
+                if (caption == kCaptions[code]) {
+                    m_marks.codes(side).store(k, code);
+                    break;
+                }
+        }
+    MousePointer::setNormal();
+}
+
+doc::AnalysisDocument AnalysisFile::captureDocument() const {
+    doc::AnalysisDocument d;
+    doc::captureStores(d, DECVAL);
+    doc::captureMainWindow(d, MainWindowStore::current());
+    d.main.FileCountryIndex = std::int16_t(m_window.countryIndex(1));
+    d.main.FileRivalIndex = std::int16_t(m_window.countryIndex(2));
+    d.marks = m_marks;
+    const TaggedValue spare = d.spares.SpareValue;
+    d.spares = m_spares;
+    d.spares.SpareValue = spare;
+    d.economic = economicValues(vs::window<EconForm>().fileContent());
+    doc::captureSummary(d, summaryStore().content());
+    d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
+    d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
+    d.Picture1Path = m_window.storedPicturePath(1);
+    d.Picture2Path = m_window.storedPicturePath(2);
+    return d;
+}
+
+bool AnalysisFile::saveanalysis(const QString& path) {
+    MousePointer::setBusy();
+    m_window.setWindowTitle(QStringLiteral("Valsorin [Saving] ") + path);
+    m_window.setStatus(QStringLiteral("Saving ") + path);
+    try {
+        doc::saveDocument(captureDocument(), path);
+    } catch (const doc::DocumentSaveError&) {
+        // The old file is whole: the save replaces it only once complete.
+        MousePointer::setNormal();
+        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed"),
+                Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    m_window.openSaveHistory();
+    MousePointer::setNormal();
+    message(QStringLiteral("Saving ") + path + QStringLiteral(" Completed"), Icon::Information,
+            Buttons::Ok);
+    return true;
+}
+
+bool AnalysisFile::overwriteCheck() {
+    if (!QFileInfo::exists(m_window.fileName()))
+        return true;
+    MousePointer::setNormal();
+    const Answer a = message(QStringLiteral("Overwrite existing file?"), Icon::Question,
+                             Buttons::YesNo, QString(), Answer::No);
+    if (a != Answer::Yes) {
+        MousePointer::setNormal();
+        return false;
+    }
+    MousePointer::setBusy();
+    return true;
+}
+
+bool AnalysisFile::writing() {
+    m_window.setStatus(QStringLiteral("Saving file :") + m_window.fileName());
+    capturefundlists();
+    return saveanalysis(m_window.fileName());
+}
+
+void AnalysisFile::refreshTitle() {
+    m_window.setWindowTitle(QStringLiteral("Kambrel ") + m_window.fileName() +
+                            QStringLiteral(" (") + m_window.currency(1) + QStringLiteral("-") +
+                            m_window.currency(2) + QStringLiteral(")"));
+}
+
+void AnalysisFile::fileOpen() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Open File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    if (!path || path->isEmpty())
+        return;
+    // The whole file is read and checked, its pair found in the lists,
+    // before anything is cleared: a file that fails changes nothing, so a
+    // later Save cannot write an emptied analysis over it.
+    MousePointer::setBusy();
+    const doc::DocumentRead read = doc::readDocumentFile(*path);
+    std::optional<doc::CountryPair> pair;
+    if (read.ok())
+        pair = doc::resolveCountryPair(read.document->main, m_window.countryEntries());
+    if (!pair) {
+        MousePointer::setNormal();
+        message(QStringLiteral("Some error Acure, Open File ") + *path + QStringLiteral(" Failed"),
+                Icon::Exclamation, Buttons::Ok);
+        return;
+    }
+    m_window.setFileName(*path);
+    m_window.resetforopen();
+    loadanalysis(m_window.fileName(), *read.document, *pair);
+    refreshTitle();
+}
+
+void AnalysisFile::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
+                                const doc::CountryPair& pair) {
+    MousePointer::setBusy();
+    m_window.setWindowTitle(QStringLiteral("Valsorin [Prepare Loading]") + path);
+    m_window.setStatus(QStringLiteral("Loading data"));
+    doc::applyStores(d, DECVAL);
+    m_marks = d.marks;
+    m_spares = d.spares;
+    m_fileCountryIndex = d.main.FileCountryIndex;
+    m_fileRivalIndex = d.main.FileRivalIndex;
+
+    m_window.setWindowTitle(QStringLiteral("Valsorin [Transfering]") + path);
+    m_window.setStatus(QStringLiteral("Open Analysis 1 ") + d.main.currency2 +
+                       QStringLiteral(" = ") + d.main.price + QStringLiteral(" ") +
+                       d.main.currency1);
+    MousePointer::setNormal();
+    m_window.choosePair(pair.country, pair.rival);
+
+    MousePointer::setBusy();
+    m_window.showPrice(d.main.price, d.main.priceFormat);
+    // Composed anew each time from the codes as they are then.
+    const auto loadedCaption = [&] {
+        return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") + m_window.currency(1) +
+               QStringLiteral("-") + m_window.currency(2) + QStringLiteral(")");
+    };
+    m_window.setWindowTitle(loadedCaption());
+    const QString pattern = m_window.priceFormat();
+    vs::window<Techniform>().setPriceFormat(pattern);
+    vs::window<TrendForm>().setPriceFormat(pattern);
+    vs::window<EconForm>().restoreFromFile(economicContent(d.economic), pattern,
+                                           m_window.country(1), m_window.country(2));
+    doc::applySummary(d, summaryStore());
+
+    // The price confirmation, as OK pressed by Enter: the open goes on once
+    // its window has closed.
+    m_window.confirmPriceByEnter();
+
+    m_window.setStatus(QStringLiteral("Reading file :") + path);
+    restorefundlists();
+    vs::window<TrendForm>().enableLastValue();
+    vs::window<Techniform>().enableLastValue();
+    m_window.setStatus(QStringLiteral("Opening file :") + path);
+
+    m_window.showPictures(d.Picture1Path, d.Picture2Path);
+
+    MousePointer::setNormal();
+    m_window.setWindowTitle(loadedCaption());
+    m_window.openSaveCommands();
+    message(QStringLiteral("Loading ") + path + QStringLiteral(" success"), Icon::Information,
+            Buttons::Ok);
+}
+
+void AnalysisFile::restorefundlists() {
+    MousePointer::setBusy();
+    m_window.setStatus(QStringLiteral("Transfering data"));
+    Fundform& f = vs::window<Fundform>();
+    for (FundSide side : kFundSideOrder)
+        for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair, FundKind::Risk})
+            for (int k = 0; k < entryCount(kind); ++k)
+                f.setSelected(side, kind, k, m_marks.flags(side, kind).number(k) != 0);
+    restoreriskcaptions();
+    MousePointer::setNormal();
+}
+
+void AnalysisFile::restoreriskcaptions() {
+    MousePointer::setBusy();
+    Fundform& f = vs::window<Fundform>();
+    for (FundSide side : kFundSideOrder)
+        for (int k = 0; k < kRiskEntries; ++k) {
+            const double code = m_marks.codes(side).number(k);
+            for (int c = 0; c < 3; ++c)
+                if (code == c)
+                    f.setCaption(side, k, kCaptions[c]);
+        }
+    MousePointer::setNormal();
+}
+
+void AnalysisFile::fileSave() {
+    if (m_window.fileName().isEmpty())
+        m_window.setFileName(defaultFileName());
+    if (!overwriteCheck())
+        return;
+    writing();
+    m_window.openSaveHistory();
+    refreshTitle();
+}
+
+void AnalysisFile::fileNew() {
+    if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
+        Answer::Yes)
+        return;
+    const Answer a = message(QStringLiteral("File not save, Do you want to save last Analysis ?"),
+                             Icon::Question, Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return;
+    if (a == Answer::Yes) {
+        if (m_window.fileName().isEmpty())
+            m_window.setFileName(defaultFileName());
+        // Every analysis of a pair shares the default name: ask before
+        // replacing, and keep the analysis when the save did not happen.
+        if (!overwriteCheck() || !writing())
+            return;
+    }
+    m_window.setFileName(QString());
+    m_window.newanalysis();
+    if (a == Answer::No)
+        refreshTitle();
+}
+
+void AnalysisFile::fileDelete() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = QStringLiteral("Delete File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // Whatever cannot be deleted stays, without a message.
+    if (path && !path->isEmpty())
+        QFile::remove(*path);
+}
+
+void AnalysisFile::fileSaveAs() {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = QStringLiteral("Save As File");
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kSaveAsFilter);
+    r.filterIndex = 1;
+    const auto path = fileDialog(r);
+    // A cancelled dialog keeps the current name.
+    if (!path)
+        return;
+    m_window.setFileName(*path);
+    if (path->isEmpty())
+        return;
+    if (!overwriteCheck())
+        return;
+    writing();
+    refreshTitle();
+}
+
+void AnalysisFile::fileExit() {
+    // A history record not yet stored is offered before anything else.
+    if (!offerPendingHistory())
+        return;
+    // Asked whenever there is an analysis to save, whatever the price box
+    // shows at the moment: it may just have been cleared for retyping.
+    if (!m_window.canSave()) {
+        endProgram();
+        return;
+    }
+    const Answer a = message(QStringLiteral("File not save, Do you want to save ") +
+                                 m_window.fileName() + QStringLiteral(" ?"),
+                             Icon::Question, Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return;
+    if (a == Answer::Yes) {
+        if (m_window.fileName().isEmpty())
+            m_window.setFileName(defaultFileName());
+        // Every analysis of a pair shares the default name: ask before
+        // replacing, and stay in the program when nothing was saved.
+        if (!overwriteCheck() || !writing())
+            return;
+    }
+    endProgram();
+}
+
+void AnalysisFile::resetRiskCodes() {
+    doc::resetRiskCodes(m_marks);
+}
+
+void AnalysisFile::resetSpareValues() {
+    doc::resetSpareValues(m_spares);
+    DECVAL.SpareValue = TaggedValue::int16(0);
+}
+
+}  // namespace vs
