@@ -288,22 +288,27 @@ void AnalysisFile::fileSave() {
     refreshTitle();
 }
 
+Answer AnalysisFile::maybeSave(const QString& question) {
+    const Answer a = message(question, Icon::Question, Buttons::YesNoCancel);
+    if (a != Answer::Yes)
+        return a;
+    if (m_window.fileName().isEmpty())
+        m_window.setFileName(defaultFileName());
+    // Every analysis of a pair shares the default name: ask before
+    // replacing, and keep the analysis when the save did not happen.
+    if (!overwriteCheck() || !writing())
+        return Answer::Cancel;
+    return Answer::Yes;
+}
+
 void AnalysisFile::fileNew() {
     if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
         Answer::Yes)
         return;
-    const Answer a = message(QStringLiteral("File not save, Do you want to save last Analysis ?"),
-                             Icon::Question, Buttons::YesNoCancel);
+    const Answer a =
+        maybeSave(QStringLiteral("File not save, Do you want to save last Analysis ?"));
     if (a == Answer::Cancel)
         return;
-    if (a == Answer::Yes) {
-        if (m_window.fileName().isEmpty())
-            m_window.setFileName(defaultFileName());
-        // Every analysis of a pair shares the default name: ask before
-        // replacing, and keep the analysis when the save did not happen.
-        if (!overwriteCheck() || !writing())
-            return;
-    }
     m_window.setFileName(QString());
     m_window.newanalysis();
     if (a == Answer::No)
@@ -353,19 +358,9 @@ void AnalysisFile::fileExit() {
         endProgram();
         return;
     }
-    const Answer a = message(QStringLiteral("File not save, Do you want to save ") +
-                                 m_window.fileName() + QStringLiteral(" ?"),
-                             Icon::Question, Buttons::YesNoCancel);
-    if (a == Answer::Cancel)
+    if (maybeSave(QStringLiteral("File not save, Do you want to save ") + m_window.fileName() +
+                  QStringLiteral(" ?")) == Answer::Cancel)
         return;
-    if (a == Answer::Yes) {
-        if (m_window.fileName().isEmpty())
-            m_window.setFileName(defaultFileName());
-        // Every analysis of a pair shares the default name: ask before
-        // replacing, and stay in the program when nothing was saved.
-        if (!overwriteCheck() || !writing())
-            return;
-    }
     endProgram();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/analysisdocument.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 
@@ -56,6 +57,10 @@ public:
     const doc::SpareValues& spareValues() const { return m_spares; }
 
 private:
+    // Offers to save the analysis before it goes (New, Exit, the title-bar
+    // close): the answer to question, Yes once saved, and Cancel also when
+    // a Yes did not save, which keeps the analysis.
+    Answer maybeSave(const QString& question);
     // The fundamental selections, then the declarations, from the marks.
     void restorefundlists();
     void restoreriskcaptions();
