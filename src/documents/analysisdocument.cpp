@@ -94,14 +94,6 @@ void resetSpareValues(SpareValues& spares) {
     spares.SpareValue = TaggedValue::int16(0);
 }
 
-bool EconomicWindowValues::operator==(const EconomicWindowValues& o) const {
-    return VL == o.VL && CurVL == o.CurVL && ValLine == o.ValLine && ValFore == o.ValFore &&
-           ValTrend == o.ValTrend && PR == o.PR && CurPR == o.CurPR && PRLine == o.PRLine &&
-           PRFore == o.PRFore && PRTrend == o.PRTrend && EconPanel == o.EconPanel &&
-           ComboCountry == o.ComboCountry && ComboPeriode == o.ComboPeriode &&
-           ComboEconomic == o.ComboEconomic;
-}
-
 bool SummaryValues::operator==(const SummaryValues& o) const {
     return lblfund == o.lblfund && prizefund == o.prizefund && ptsfund == o.ptsfund &&
            direction == o.direction && target == o.target && country1 == o.country1 &&

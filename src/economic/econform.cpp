@@ -394,7 +394,7 @@ EconFileContent EconForm::fileContent() const {
     c.country = list(EconList::Country)->currentText();
     c.period = list(EconList::Period)->currentText();
     c.indicator = list(EconList::Indicator)->currentText();
-    for (EconBox b : econ::allBoxes()) c.boxes[std::size_t(b)] = boxText(b);
+    for (EconBox b : econ::allBoxes()) c[b] = boxText(b);
     return c;
 }
 
@@ -405,7 +405,7 @@ void EconForm::restoreFromFile(const EconFileContent& content, const QString& pa
     list(EconList::Period)->setEditText(content.period);
     list(EconList::Indicator)->setEditText(content.indicator);
     auto restore = [&](auto boxes) {
-        for (EconBox b : boxes) setBox(b, content.boxes[std::size_t(b)]);
+        for (EconBox b : boxes) setBox(b, content[b]);
     };
     restore(econ::kValueBoxes);
     // ValLine's own rule empties the other two, which come after it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economic/econfile.h"
 #include "economic/econinputs.h"
 #include "economic/selection.h"
 #include "platform/chartmodel.h"
@@ -19,16 +20,6 @@ namespace vs {
 
 class Graph;
 struct ConfirmedPrice;
-
-// What the analysis file keeps of the economic window: the panel caption,
-// the three list texts and every box, in file order.
-struct EconFileContent {
-    QString caption;
-    QString country;
-    QString period;
-    QString indicator;
-    std::array<QString, econ::kEconBoxes> boxes;
-};
 
 // The economic analysis window: one indicator of one country against the
 // pair's price over one period, estimated three ways in one of two modes.

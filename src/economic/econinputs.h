@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economic/econfile.h"
+
 #include <QString>
 
 #include <array>
@@ -7,33 +9,6 @@
 #include <vector>
 
 namespace vs::econ {
-
-// The economic window's boxes, in the order of its analysis-file lines: the
-// indicator values, the three next values, the prices, the three price
-// estimates.
-enum class EconBox {
-    VL1,
-    VL2,
-    VL3,
-    VL4,
-    VL5,
-    VL6,
-    CurVL,
-    ValLine,
-    ValFore,
-    ValTrend,
-    PR1,
-    PR2,
-    PR3,
-    PR4,
-    PR5,
-    PR6,
-    CurPR,
-    PRLine,
-    PRFore,
-    PRTrend,
-};
-constexpr int kEconBoxes = 20;
 
 // What a box accepts from the keyboard. A double quote would shift every
 // later item of the analysis file, so no box takes one.

@@ -28,50 +28,6 @@ const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)
 const char* const kSaveAsFilter =
     "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
 
-doc::EconomicWindowValues economicValues(const EconFileContent& c) {
-    doc::EconomicWindowValues v;
-    const auto& b = c.boxes;
-    for (int i = 0; i < 6; ++i) {
-        v.VL[std::size_t(i)] = b[std::size_t(i)];
-        v.PR[std::size_t(i)] = b[std::size_t(10 + i)];
-    }
-    v.CurVL = b[6];
-    v.ValLine = b[7];
-    v.ValFore = b[8];
-    v.ValTrend = b[9];
-    v.CurPR = b[16];
-    v.PRLine = b[17];
-    v.PRFore = b[18];
-    v.PRTrend = b[19];
-    v.EconPanel = c.caption;
-    v.ComboCountry = c.country;
-    v.ComboPeriode = c.period;
-    v.ComboEconomic = c.indicator;
-    return v;
-}
-
-EconFileContent economicContent(const doc::EconomicWindowValues& v) {
-    EconFileContent c;
-    auto& b = c.boxes;
-    for (int i = 0; i < 6; ++i) {
-        b[std::size_t(i)] = v.VL[std::size_t(i)];
-        b[std::size_t(10 + i)] = v.PR[std::size_t(i)];
-    }
-    b[6] = v.CurVL;
-    b[7] = v.ValLine;
-    b[8] = v.ValFore;
-    b[9] = v.ValTrend;
-    b[16] = v.CurPR;
-    b[17] = v.PRLine;
-    b[18] = v.PRFore;
-    b[19] = v.PRTrend;
-    c.caption = v.EconPanel;
-    c.country = v.ComboCountry;
-    c.period = v.ComboPeriode;
-    c.indicator = v.ComboEconomic;
-    return c;
-}
-
 const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"), QStringLiteral("Bad")};
 }  // namespace
 
@@ -116,7 +72,7 @@ doc::AnalysisDocument AnalysisFile::captureDocument() const {
     const TaggedValue spare = d.spares.SpareValue;
     d.spares = m_spares;
     d.spares.SpareValue = spare;
-    d.economic = economicValues(vs::window<EconForm>().fileContent());
+    d.economic = vs::window<EconForm>().fileContent();
     doc::captureSummary(d, summaryStore().content());
     d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
     d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
@@ -230,8 +186,8 @@ void AnalysisFile::loadanalysis(const QString& path, const doc::AnalysisDocument
     const QString pattern = m_window.priceFormat();
     vs::window<Techniform>().setPriceFormat(pattern);
     vs::window<TrendForm>().setPriceFormat(pattern);
-    vs::window<EconForm>().restoreFromFile(economicContent(d.economic), pattern,
-                                           m_window.country(1), m_window.country(2));
+    vs::window<EconForm>().restoreFromFile(d.economic, pattern, m_window.country(1),
+                                           m_window.country(2));
     doc::applySummary(d, summaryStore());
 
     // The price confirmation, as OK pressed by Enter: the open goes on once
