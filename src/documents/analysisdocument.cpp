@@ -72,7 +72,8 @@ bool FundMarks::operator==(const FundMarks& o) const {
 void resetRiskCodes(FundMarks& marks) {
     for (FundSide side : kFundSideOrder) {
         MarkRow& codes = marks.codes(side);
-        for (int k = 0; k < codes.size(); ++k) codes.store(k, kCodeUndeclared);
+        for (int k = 0; k < codes.size(); ++k)
+            codes.store(k, declarationCode(Declaration::Undeclared));
     }
 }
 

@@ -56,11 +56,6 @@ private:
     std::int16_t m_last = 0;
 };
 
-// The risk declaration codes.
-constexpr std::int16_t kCodeUndeclared = 0;  // "G/B"
-constexpr std::int16_t kCodeGood = 1;
-constexpr std::int16_t kCodeBad = 2;
-
 // Which fundamental items were selected and how each risk item was declared,
 // per country: the eight flag rows and the two code rows. Each code row is
 // its own country's; only the file places element 14 of each on the other

@@ -159,9 +159,9 @@ void Fundform::buildSide(FundSide side, QWidget* page) {
 
     QListWidget* risk = list(side, FundKind::Risk);
     for (int k = 0; k < kRiskEntries; ++k) {
-        QPushButton* b = form::button(risk->parentWidget(), fund::riskButtonName(side, k),
-                                      fund::declarationCaption(fund::Declaration::Undeclared),
-                                      onTab(riskButtonPlace(k)));
+        QPushButton* b =
+            form::button(risk->parentWidget(), fund::riskButtonName(side, k),
+                         declarationCaption(Declaration::Undeclared), onTab(riskButtonPlace(k)));
         b->setFont(designFont(8.25));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, side, k] { riskmoveClick(side, k); });
@@ -328,7 +328,7 @@ void Fundform::deselectAll(const std::function<void(FundSide, FundKind)>& afterL
 
 void Fundform::resetStores() {
     resetFundamental(DECVAL.Fund);
-    const QString undeclared = fund::declarationCaption(fund::Declaration::Undeclared);
+    const QString undeclared = declarationCaption(Declaration::Undeclared);
     for (FundSide side : kFundSideOrder)
         for (int k = 0; k < kRiskEntries; ++k) setCaption(side, k, undeclared);
 }

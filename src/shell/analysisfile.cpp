@@ -28,7 +28,6 @@ const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)
 const char* const kSaveAsFilter =
     "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
 
-const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"), QStringLiteral("Bad")};
 }  // namespace
 
 AnalysisFile::AnalysisFile(Kambrel& window) : m_window(window) {}
@@ -52,12 +51,9 @@ void AnalysisFile::capturefundlists() {
             m_marks.flags(side, FundKind::Risk).store(k, selected ? 1 : 0);
             if (!selected)
                 continue;  // an undeclared item keeps the code it had
-            const QString caption = f.caption(side, k);
-            for (std::int16_t code = 0; code < 3; ++code)
-                if (caption == kCaptions[code]) {
-                    m_marks.codes(side).store(k, code);
-                    break;
-                }
+            const Declaration d = declarationOf(f.caption(side, k));
+            if (d != Declaration::Unknown)
+                m_marks.codes(side).store(k, declarationCode(d));
         }
     MousePointer::setNormal();
 }
@@ -226,10 +222,8 @@ void AnalysisFile::restoreriskcaptions() {
     Fundform& f = vs::window<Fundform>();
     for (FundSide side : kFundSideOrder)
         for (int k = 0; k < kRiskEntries; ++k) {
-            const double code = m_marks.codes(side).number(k);
-            for (int c = 0; c < 3; ++c)
-                if (code == c)
-                    f.setCaption(side, k, kCaptions[c]);
+            if (const auto d = declarationOfCode(m_marks.codes(side).number(k)))
+                f.setCaption(side, k, declarationCaption(*d));
         }
     MousePointer::setNormal();
 }

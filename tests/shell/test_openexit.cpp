@@ -214,16 +214,16 @@ TEST_F(Opening, SelectionsAreRestoredBeforeTheirDeclarations) {
         d.fund.bank(FundSide::First, FundKind::Good)[1].Points = 555;
         m.flags(FundSide::First, FundKind::Risk).store(0, 1);
         d.fund.bank(FundSide::First, FundKind::Risk)[0].Points = -400;
-        m.codes(FundSide::First).store(0, doc::kCodeGood);
+        m.codes(FundSide::First).store(0, declarationCode(Declaration::Good));
         // Declared but not selected: its button shows the code, disabled.
         m.flags(FundSide::Rival, FundKind::Risk).store(3, 0);
-        m.codes(FundSide::Rival).store(3, doc::kCodeBad);
+        m.codes(FundSide::Rival).store(3, declarationCode(Declaration::Bad));
         // Codes the program never writes leave the reset's "G/B".
         m.codes(FundSide::First).tagged(5) = TaggedValue::int16(3);
         m.codes(FundSide::First).tagged(6) = TaggedValue::real(1.5);
         // The fifteenth codes lie on the other country's line.
-        m.codes(FundSide::First).last() = doc::kCodeGood;
-        m.codes(FundSide::Rival).last() = doc::kCodeBad;
+        m.codes(FundSide::First).last() = declarationCode(Declaration::Good);
+        m.codes(FundSide::Rival).last() = declarationCode(Declaration::Bad);
     });
     const QList<QByteArray> lines = contents(path).split('\n');
     EXPECT_TRUE(lines[32].endsWith(",2\r")) << lines[32].toStdString();
