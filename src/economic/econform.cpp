@@ -24,7 +24,6 @@
 #include "state/statusline.h"
 #include "state/summarystore.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -151,8 +150,7 @@ void addSorted(QComboBox* combo, const QString& text) {
 EconForm::EconForm() {
     setObjectName(QStringLiteral("EconForm"));
     setWindowTitle(QStringLiteral("Economical Analysis"));
-    // A fixed dialog without title-bar buttons: only its own buttons leave it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form::fixedDialog(this);
     setFont(designFont(8.25));
 
     for (const LabelDesign& l : kLabels)
@@ -604,11 +602,6 @@ bool EconForm::event(QEvent* e) {
     if (e->type() == QEvent::Show)
         activate();
     return QWidget::event(e);
-}
-
-void EconForm::closeEvent(QCloseEvent* e) {
-    // No close box: only its own buttons leave the window.
-    e->ignore();
 }
 
 }  // namespace vs

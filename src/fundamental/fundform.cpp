@@ -18,7 +18,6 @@
 #include "state/statusline.h"
 #include "state/summarystore.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -104,8 +103,9 @@ void trappingErrors(F&& f) {
 Fundform::Fundform() {
     setObjectName(QStringLiteral("Fundform"));
     setWindowTitle(QStringLiteral("Fundamental Analysies"));
-    // A fixed dialog border, no minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The window manager's close hides it without evaluating; everything
+    // chosen stays.
+    form::fixedDialog(this, [] { return true; });
     paintLightGrey(this);
     setFont(designFont(8.25, true));
 
@@ -505,11 +505,6 @@ void Fundform::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void Fundform::closeEvent(QCloseEvent* e) {
-    // Hidden without evaluating; everything chosen stays.
-    e->accept();
 }
 
 }  // namespace vs

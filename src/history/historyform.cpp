@@ -13,7 +13,6 @@
 #include "platform/widgets.h"
 #include "state/decval.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -116,8 +115,8 @@ HistoryForm::HistoryForm()
     : m_connection(QStringLiteral("HistoryDb-%1").arg(++g_connectionSerial)) {
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("History Database"));
-    // A fixed dialog without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only Close hides the window.
+    form::fixedDialog(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -299,11 +298,6 @@ bool HistoryForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         activated();
     return QWidget::event(e);
-}
-
-void HistoryForm::closeEvent(QCloseEvent* e) {
-    // No close box: only Close hides the window.
-    e->ignore();
 }
 
 void HistoryForm::keyPressEvent(QKeyEvent* e) {

@@ -30,7 +30,6 @@
 #include "technical/techsummary.h"
 #include "technical/techtable.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -60,8 +59,8 @@ constexpr Routine kMovingCharts[kPeriodCount] = {
 Techniform::Techniform() {
     setObjectName(QStringLiteral("Techniform"));
     setWindowTitle(QStringLiteral("Technical Analysis"));
-    // A fixed dialog border without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only the window's own buttons hide it.
+    form::fixedDialog(this);
     paintLightGrey(this);
     setFont(designFont(8.25, true));
     buildControls();
@@ -275,11 +274,6 @@ bool Techniform::event(QEvent* e) {
     if (e->type() == QEvent::Show)
         m_cancelBtn->setFocus(Qt::OtherFocusReason);
     return QWidget::event(e);
-}
-
-void Techniform::closeEvent(QCloseEvent* e) {
-    // No close box: only the window's own buttons hide it.
-    e->ignore();
 }
 
 // --- Boxes --------------------------------------------------------------------

@@ -26,8 +26,8 @@
 #include "trend/periodselection.h"
 #include "trend/quicksave.h"
 
-#include <QCloseEvent>
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,8 +131,8 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& pl
 TrendForm::TrendForm() {
     setObjectName(QStringLiteral("TrendForm"));
     setWindowTitle(QStringLiteral("Trend Analysis"));
-    // A fixed dialog frame without minimise, maximise or control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only its own buttons hide it.
+    form::fixedDialog(this);
     paintLightGrey(this);
     buildControls();
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -327,11 +327,6 @@ bool TrendForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_trendPeriode->viewport() && event->type() == QEvent::MouseButtonPress)
         m_selectionChanged = false;
     return QWidget::eventFilter(watched, event);
-}
-
-void TrendForm::closeEvent(QCloseEvent* e) {
-    // Only its own buttons hide it.
-    e->ignore();
 }
 
 // --- The period selection -----------------------------------------------------

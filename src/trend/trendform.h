@@ -58,8 +58,6 @@ public:
     void resetWindow();
 
 protected:
-    // There is no close box: the window manager's close changes nothing.
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
