@@ -12,7 +12,6 @@
 #include "platform/pointer.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
-#include "results/resultwindow.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
 #include "state/statusline.h"
@@ -31,8 +30,6 @@ namespace vs {
 namespace {
 
 using fund::EntrySet;
-
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 // A control on a tab is designed from the tab control's top left; Qt puts
 // it on the page, below the row of tabs.
@@ -198,7 +195,7 @@ QListWidget* Fundform::buildList(FundSide side, FundKind kind, QWidget* page) {
     l->setSelectionMode(QAbstractItemView::MultiSelection);
     l->setFont(designFont(risk ? kRiskListPoints : kListPoints));
     QPalette p = l->palette();
-    p.setColor(QPalette::Base, kLightGrey);
+    p.setColor(QPalette::Base, kWindowGrey);
     p.setColor(QPalette::Text, Qt::black);
     l->setPalette(p);
     l->addItems(fund::listTexts(kind));

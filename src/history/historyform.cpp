@@ -31,7 +31,6 @@ using history::BoxKind;
 using history::Field;
 
 namespace {
-const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 std::atomic<int> g_connectionSerial{0};
 
 // Where each field's box stands: its group (0 the country group, 1 the file

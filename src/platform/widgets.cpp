@@ -4,10 +4,18 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
 namespace vs {
+
+void paintLightGrey(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kWindowGrey);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);

@@ -170,7 +170,6 @@ private:
 // ------------------------------------------------------------------ window
 
 namespace {
-const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
 // The label places of the three tabs inside the strip, in twips.
 constexpr std::array<std::array<int, 4>, 3> kTabPlaces{

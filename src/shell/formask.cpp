@@ -10,7 +10,6 @@
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "results/summary.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"

@@ -165,7 +165,7 @@ void Kambrel::buildControls() {
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->setAutoFillBackground(true);
     QPalette pal = m_surface->palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Window, kWindowGrey);
     m_surface->setPalette(pal);
     m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
@@ -199,7 +199,7 @@ void Kambrel::buildControls() {
         s.list->setEditable(false);
         s.list->setFont(designFont(8.25, true));
         QPalette p = s.list->palette();
-        p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+        p.setColor(QPalette::Button, kWindowGrey);
         s.list->setPalette(p);
         s.list->setEnabled(d.listEnabled);
         placeTwips(s.list, 120, d.listTop, 2535, 330);

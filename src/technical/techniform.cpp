@@ -15,7 +15,6 @@
 #include "platform/windows.h"
 #include "results/chartview.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "results/techgraph.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"

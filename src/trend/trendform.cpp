@@ -15,7 +15,6 @@
 #include "platform/windows.h"
 #include "results/chartview.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"
 #include "state/mainwindowstore.h"
@@ -39,8 +38,6 @@ namespace vs {
 namespace {
 
 using trend::TrendButton;
-
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 // Where a button stands: on the window or on the estimate panel.
 enum class In { Window, Movelbl };
@@ -119,7 +116,7 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& pl
     b->setObjectName(name);
     b->setReadOnly(true);
     b->setFont(designFont(8.25, true));
-    setBackground(b, kLightGrey);
+    setBackground(b, kWindowGrey);
     placeTwips(b, place.left, place.top, place.width, place.height);
     // A long answer shows from its start, where its digits that matter are.
     QObject::connect(b, &QLineEdit::textChanged, b, [b] { b->setCursorPosition(0); });
@@ -153,7 +150,7 @@ void TrendForm::buildControls() {
     m_trendPeriode = new QListWidget(this);
     m_trendPeriode->setObjectName(QStringLiteral("TrendPeriode"));
     m_trendPeriode->setSelectionMode(QAbstractItemView::SingleSelection);
-    setBackground(m_trendPeriode, kLightGrey);
+    setBackground(m_trendPeriode, kWindowGrey);
     placeTwips(m_trendPeriode, 120, 480, 1215, 1950);
     // A click runs the selection, also on the item already selected (which
     // changes no selection); so does any change of the selection.
@@ -222,7 +219,7 @@ void TrendForm::buildControls() {
                           {600, r.top, 1575, r.labelHeight}, kBoxed | kCentred);
         l->setFont(designFont(8.25));
         l->setAutoFillBackground(true);
-        setBackground(l, kLightGrey);
+        setBackground(l, kWindowGrey);
         m_labels[std::size_t(n - 1)] = l;
         m_estimates[std::size_t(n - 1)] =
             lockedBox(panel3d1, QString::fromLatin1(trend::kEstimateNames[std::size_t(n - 1)]),
