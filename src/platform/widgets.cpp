@@ -132,9 +132,20 @@ void onFocusIn(QWidget* widget, std::function<void()> handler) {
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_choosing)
-            emit chosenByUser();
+        if (m_choosing)
+            return;
+        m_changedSincePress = true;
+        emit chosenByUser();
     });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (!m_changedSincePress)
+            emit chosenAgain();
+    });
+}
+
+void SingleChoiceList::mousePressEvent(QMouseEvent* e) {
+    m_changedSincePress = false;
+    QListWidget::mousePressEvent(e);
 }
 
 int SingleChoiceList::chosenRow() const {

@@ -63,13 +63,18 @@ public:
 signals:
     // The user changed the choice.
     void chosenByUser();
+    // The user clicked the row already chosen, which Qt reports as no change.
+    void chosenAgain();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool m_choosing = false;
+    // Whether the user changed the choice since the last press.
+    bool m_changedSincePress = false;
 };
 
 }  // namespace vs

@@ -26,7 +26,6 @@
 #include "trend/quicksave.h"
 
 #include <QDate>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,22 +146,13 @@ void TrendForm::buildControls() {
                          kRaised | kCentred);
     m_trendLabel->setFont(panelFont);
 
-    m_trendPeriode = new QListWidget(this);
+    m_trendPeriode = new SingleChoiceList(this);
     m_trendPeriode->setObjectName(QStringLiteral("TrendPeriode"));
-    m_trendPeriode->setSelectionMode(QAbstractItemView::SingleSelection);
     setBackground(m_trendPeriode, kWindowGrey);
     placeTwips(m_trendPeriode, 120, 480, 1215, 1950);
-    // A click runs the selection, also on the item already selected (which
-    // changes no selection); so does any change of the selection.
-    connect(m_trendPeriode, &QListWidget::itemSelectionChanged, this, [this] {
-        m_selectionChanged = true;
-        trendPeriodeClick();
-    });
-    connect(m_trendPeriode, &QListWidget::itemClicked, this, [this] {
-        if (!m_selectionChanged)
-            trendPeriodeClick();
-    });
-    m_trendPeriode->viewport()->installEventFilter(this);
+    // A click runs the selection, also on the item already selected.
+    connect(m_trendPeriode, &SingleChoiceList::chosenByUser, this, &TrendForm::trendPeriodeClick);
+    connect(m_trendPeriode, &SingleChoiceList::chosenAgain, this, &TrendForm::trendPeriodeClick);
 
     for (const PriceRow& r : kPriceRows) {
         QLabel* caption =
@@ -283,15 +273,12 @@ void TrendForm::confirmPrice(const ConfirmedPrice& price) {
 void TrendForm::selectPeriod(int k) {
     VS_REQUIRE(k >= 0 && k < kPeriodCount, "trend period " << k << " outside 0..9");
     // One run of the selection, whether the item was selected before or not.
-    m_trendPeriode->blockSignals(true);
-    m_trendPeriode->setCurrentRow(k, QItemSelectionModel::ClearAndSelect);
-    m_trendPeriode->blockSignals(false);
+    m_trendPeriode->choose(k);
     trendPeriodeClick();
 }
 
 int TrendForm::selectedPeriod() const {
-    const QList<QListWidgetItem*> items = m_trendPeriode->selectedItems();
-    return items.isEmpty() ? -1 : m_trendPeriode->row(items.first());
+    return m_trendPeriode->chosenRow();
 }
 
 void TrendForm::setPriceFormat(const QString& pattern) {
@@ -314,16 +301,8 @@ void TrendForm::resetWindow() {
     for (QLineEdit* box : m_estimates) box->setText(QString());
     apply(trend::trendReset());
     m_trendLabel->setText(QString());
-    m_trendPeriode->blockSignals(true);
-    m_trendPeriode->clearSelection();
-    m_trendPeriode->blockSignals(false);
+    m_trendPeriode->choose(-1);
     trendPeriodeClick();
-}
-
-bool TrendForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_trendPeriode->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_selectionChanged = false;
-    return QWidget::eventFilter(watched, event);
 }
 
 // --- The period selection -----------------------------------------------------

@@ -13,13 +13,13 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace vs {
 
 class Graph;
 class MaskedEdit;
+class SingleChoiceList;
 
 // The trend analysis window: for one of the ten periods the six past prices
 // and the current price, the spreadsheet's three estimates of the next price
@@ -56,9 +56,6 @@ public:
     // cleared; later its boxes, buttons, title and period list.
     void clearCharts();
     void resetWindow();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -100,7 +97,7 @@ private:
     static constexpr int kSwitchedButtons = int(trend::TrendButton::LastvalTrend) + 1;
 
     QLabel* m_trendLabel = nullptr;
-    QListWidget* m_trendPeriode = nullptr;
+    SingleChoiceList* m_trendPeriode = nullptr;
     // LastPrize1 .. Lastprize6, the Prize1 row first.
     std::array<QLabel*, kPastPrices> m_rowCaptions{};
     QLabel* m_cpLabel = nullptr;
@@ -119,8 +116,6 @@ private:
     QPushButton* m_cancelBtn = nullptr;
     // Graph Type's count: empty until the first press.
     TaggedValue m_graphTypeCount;
-    // Whether the list's selection changed since the last mouse press.
-    bool m_selectionChanged = false;
 };
 
 }  // namespace vs

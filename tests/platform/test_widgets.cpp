@@ -140,4 +140,23 @@ TEST(SingleChoice, TheProgramsChoiceSendsNoUserSignal) {
     EXPECT_EQ(user.count(), 0);
 }
 
+// Qt reports nothing for a click on the row already chosen; the list does.
+TEST(SingleChoice, AClickOnTheChosenRowIsReportedAsChosenAgain) {
+    ListWindow l;
+    QSignalSpy user(l.list, &SingleChoiceList::chosenByUser);
+    QSignalSpy again(l.list, &SingleChoiceList::chosenAgain);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(1));
+    EXPECT_EQ(user.count(), 1);
+    EXPECT_EQ(again.count(), 0);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(1));
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, l.at(1));
+    EXPECT_EQ(user.count(), 1);
+    EXPECT_EQ(again.count(), 2);
+    // The program's choice of the row is no click on it.
+    l.list->choose(2);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(0));
+    EXPECT_EQ(user.count(), 2);
+    EXPECT_EQ(again.count(), 2);
+}
+
 }  // namespace
