@@ -4,6 +4,7 @@
 #include "economic/econinputs.h"
 #include "economic/selection.h"
 #include "platform/chartmodel.h"
+#include "results/estimatecharts.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,6 @@ class QPushButton;
 
 namespace vs {
 
-class Graph;
 struct ConfirmedPrice;
 
 // The economic analysis window: one indicator of one country against the
@@ -93,8 +93,6 @@ private:
     // The changes in order; OkcalBtn becomes the default button before the
     // change at index moveDefaultAt.
     void applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt = -1);
-    void showBold(const std::array<bool, 3>& bold);
-    void showCharts();
     // The choice guard's messages; true when the command may go on.
     static bool passGuard(const QStringList& messages);
     QComboBox* list(econ::EconList l) const { return m_lists[std::size_t(l)]; }
@@ -104,9 +102,9 @@ private:
     std::array<QWidget*, econ::kEconBoxes> m_boxes{};
     std::array<QPushButton*, econ::kEconButtons> m_buttons{};
     QPushButton* m_cancel = nullptr;
-    std::array<Graph*, 3> m_graphs{};
-    // What each chart was given; the Graph shows it after each drawing.
-    std::array<ChartModel, 3> m_charts;
+    // The three charts and what each was given; the Graph shows it after
+    // each drawing.
+    EstimateCharts m_charts;
     int m_graphType = 0;  // the Graph Type counter
     bool m_silentValLine = false;
 };

@@ -118,12 +118,4 @@ void stepGraphType(TaggedValue& graphTypeCount, const std::array<ChartModel*, kE
     graphTypeCount = TaggedValue::int16(std::int16_t(next));
 }
 
-std::vector<int> printedEstimates(const std::array<bool, kEstimates>& framed) {
-    std::vector<int> out;
-    for (int n = 1; n <= kEstimates; ++n)
-        if (framed[std::size_t(n - 1)])
-            out.push_back(n);
-    return out;
-}
-
 }  // namespace vs::trend

@@ -66,8 +66,4 @@ const ButtonSwitch& trendReset();
 // starts again at 0 and all three take type 0.
 void stepGraphType(TaggedValue& graphTypeCount, const std::array<ChartModel*, kEstimates>& charts);
 
-// Print: the estimates whose labels are framed, in label order; each is
-// printed alone, one page each.
-std::vector<int> printedEstimates(const std::array<bool, kEstimates>& framed);
-
 }  // namespace vs::trend

@@ -5,15 +5,13 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "platform/graph.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
-#include "results/chartview.h"
+#include "results/estimatecharts.h"
 #include "results/graphpage.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"
@@ -171,12 +169,7 @@ void TrendForm::buildControls() {
     }
 
     // Stacked in one rectangle; the G buttons choose the one in front.
-    for (int n = 1; n <= trend::kEstimates; ++n) {
-        auto* g = new Graph(this);
-        g->setObjectName(QStringLiteral("Graph%1").arg(n));
-        placeTwips(g, 3480, 480, 5895, 4095);
-        m_graphs[std::size_t(n - 1)] = g;
-    }
+    m_charts.build(this, {3480, 480, 5895, 4095}, EstimateCharts::Start::AllShown);
 
     QLabel* movelbl =
         label(this, QStringLiteral("Movelbl"), QString(), {120, 2520, 3255, 2415}, kRaised);
@@ -237,10 +230,11 @@ void TrendForm::buildControls() {
             connect(m_buttons[i], &QPushButton::clicked, this, clicks[i]);
     for (int n = 1; n <= trend::kEstimates; ++n) {
         QPushButton* g = m_buttons[std::size_t(TrendButton::G1) + std::size_t(n - 1)];
-        m_g[std::size_t(n - 1)] = g;
         connect(g, &QPushButton::clicked, this, [this, n] { gClick(n); });
         onFocusIn(g, [this, n] { gGotFocus(n); });
     }
+    m_charts.setButtons(
+        {button(TrendButton::G1), button(TrendButton::G2), button(TrendButton::G3)});
     connect(m_cancelBtn, &QPushButton::clicked, this, &TrendForm::cancelBtnClick);
     connect(qsave, &QPushButton::clicked, this, &TrendForm::qsaveClick);
 }
@@ -291,8 +285,7 @@ void TrendForm::enableLastValue() {
 }
 
 void TrendForm::clearCharts() {
-    for (ChartModel& c : m_charts) c.setDrawMode(ChartModel::kClear);
-    showCharts();
+    m_charts.clear();
 }
 
 void TrendForm::resetWindow() {
@@ -378,7 +371,7 @@ void TrendForm::calculateClick() {
 
 void TrendForm::drawtrendgraphs() {
     MousePointer::setBusy();
-    std::array<ChartModel, trend::kEstimates> drawn = m_charts;
+    std::array<ChartModel, trend::kEstimates> drawn = m_charts.models();
     try {
         trend::drawTrendWindowCharts({&drawn[0], &drawn[1], &drawn[2]}, chartInput());
     } catch (const Error&) {
@@ -386,14 +379,9 @@ void TrendForm::drawtrendgraphs() {
         message(QString::fromLatin1(trend::kDrawingFailure), Icon::Exclamation, Buttons::Ok);
         return;
     }
-    m_charts = drawn;
-    showCharts();
+    m_charts.models() = drawn;
+    m_charts.show();
     MousePointer::setNormal();
-}
-
-void TrendForm::showCharts() {
-    for (int n = 0; n < trend::kEstimates; ++n)
-        showChart(*m_graphs[std::size_t(n)], m_charts[std::size_t(n)]);
 }
 
 void TrendForm::drawtrendpage(int slot) {
@@ -408,28 +396,19 @@ void TrendForm::drawtrendpage(int slot) {
 
 void TrendForm::gClick(int estimate) {
     const std::size_t shown = std::size_t(estimate - 1);
-    m_graphs[shown]->raise();
-    setBold(estimate);
-    for (std::size_t i = 0; i < m_graphs.size(); ++i) m_graphs[i]->setVisible(i == shown);
+    m_charts.choose(estimate - 1);
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setFrameShape(i == shown ? QFrame::Box : QFrame::NoFrame);
 }
 
 void TrendForm::gGotFocus(int estimate) {
-    setBold(estimate);
-}
-
-void TrendForm::setBold(int estimate) {
-    for (std::size_t i = 0; i < m_g.size(); ++i) {
-        QFont f = m_g[i]->font();
-        f.setBold(int(i) == estimate - 1);
-        m_g[i]->setFont(f);
-    }
+    m_charts.setBold(estimate - 1);
 }
 
 void TrendForm::graphTypeClick() {
-    trend::stepGraphType(m_graphTypeCount, {&m_charts[0], &m_charts[1], &m_charts[2]});
-    showCharts();
+    std::array<ChartModel, trend::kEstimates>& models = m_charts.models();
+    trend::stepGraphType(m_graphTypeCount, {&models[0], &models[1], &models[2]});
+    m_charts.show();
     mnlGraphClick();
 }
 
@@ -437,7 +416,7 @@ void TrendForm::mnlGraphClick() {
     MousePointer::setBusy();
     drawtrendgraphs();
     apply(trend::manualGraphDone());
-    m_g[0]->setFocus(Qt::OtherFocusReason);
+    button(TrendButton::G1)->setFocus(Qt::OtherFocusReason);
     gClick(1);
     MousePointer::setNormal();
 }
@@ -464,13 +443,8 @@ void TrendForm::printTrendGraphClick() {
     std::array<bool, trend::kEstimates> framed{};
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         framed[i] = m_labels[i]->frameShape() == QFrame::Box;
-    for (int n : trend::printedEstimates(framed)) {
-        for (int i = 0; i < trend::kEstimates; ++i)
-            m_graphs[std::size_t(i)]->setVisible(i == n - 1);
-        // A failed page ends the command without a word.
-        if (!Printing::printWidget(this))
-            return;
-    }
+    // A failed page ends the command without a word.
+    m_charts.printEach(this, framed);
 }
 
 void TrendForm::cancelBtnClick() {
@@ -531,12 +505,6 @@ trend::EstimateTexts TrendForm::estimates() const {
     return e;
 }
 
-std::array<bool, trend::kEstimates> TrendForm::boldButtons() const {
-    std::array<bool, trend::kEstimates> bold{};
-    for (std::size_t i = 0; i < m_g.size(); ++i) bold[i] = m_g[i]->font().bold();
-    return bold;
-}
-
 trend::TrendChartInput TrendForm::chartInput() const {
     const MainWindowStore& main = MainWindowStore::current();
     trend::TrendChartInput in;
@@ -547,7 +515,7 @@ trend::TrendChartInput TrendForm::chartInput() const {
     in.currency1 = main.currency1;
     in.currency2 = main.currency2;
     in.priceFormat = main.priceFormat;
-    in.bold = boldButtons();
+    in.bold = m_charts.bold();
     return in;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/chartmodel.h"
+#include "results/estimatecharts.h"
 #include "state/priceconfirmation.h"
 #include "state/taggedvalue.h"
 #include "trend/boxes.h"
@@ -17,7 +18,6 @@ class QPushButton;
 
 namespace vs {
 
-class Graph;
 class MaskedEdit;
 class SingleChoiceList;
 
@@ -85,14 +85,11 @@ private:
 
     trend::TrendPrices prices() const;
     trend::EstimateTexts estimates() const;
-    std::array<bool, trend::kEstimates> boldButtons() const;
     trend::TrendChartInput chartInput() const;
     QString periodText(int k) const;
 
     void apply(const trend::ButtonSwitch& buttons);
     QPushButton* button(trend::TrendButton which) const;
-    void setBold(int estimate);
-    void showCharts();
 
     static constexpr int kSwitchedButtons = int(trend::TrendButton::LastvalTrend) + 1;
 
@@ -103,11 +100,9 @@ private:
     QLabel* m_cpLabel = nullptr;
     std::array<MaskedEdit*, kPastPrices> m_prize{};  // Prize1 .. Prize6
     MaskedEdit* m_curPrizeTrend = nullptr;
-    std::array<Graph*, trend::kEstimates> m_graphs{};
-    // What the three charts were given; a drawing goes into a copy and
-    // replaces them only when it ran to its end.
-    std::array<ChartModel, trend::kEstimates> m_charts;
-    std::array<QPushButton*, trend::kEstimates> m_g{};
+    // The three charts and what they were given; a drawing goes into a copy
+    // and replaces them only when it ran to its end.
+    EstimateCharts m_charts;
     std::array<QLabel*, trend::kEstimates> m_labels{};
     std::array<QLineEdit*, trend::kEstimates> m_estimates{};
     QLabel* m_averagelbl = nullptr;

@@ -3,6 +3,7 @@
 #include "trend/commands.h"
 
 #include "platform/errors.h"
+#include "results/estimatecharts.h"
 
 #include <gtest/gtest.h>
 
