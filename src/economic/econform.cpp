@@ -245,8 +245,7 @@ void EconForm::buildButtons() {
     }
     m_cancel = form::button(this, QStringLiteral("CancelBtn"), QStringLiteral("&C"), kCancelPlace);
     connect(m_cancel, &QPushButton::clicked, this, &EconForm::cancelClick);
-    for (const econ::ButtonChange& c : econ::buttonsAfter(econ::EconEvent::Created))
-        button(c.button)->setEnabled(c.enabled);
+    applyButtons(econ::buttonsAfter(econ::EconEvent::Created));
 }
 
 void EconForm::buildCharts() {
@@ -325,12 +324,8 @@ void EconForm::setPricePattern(const QString& pattern) {
     for (EconBox b : econ::kPriceBoxes) static_cast<MaskedEdit*>(box(b))->setFormat(pattern);
 }
 
-void EconForm::applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt) {
-    for (int i = 0; i < int(changes.size()); ++i) {
-        if (i == moveDefaultAt)
-            setDefaultButton(this, button(EconButton::OkcalBtn));
-        button(changes[std::size_t(i)].button)->setEnabled(changes[std::size_t(i)].enabled);
-    }
+void EconForm::applyButtons(const econ::ButtonChanges& changes) {
+    applyButtonSteps(this, changes, [this](EconButton b) { return button(b); });
 }
 
 bool EconForm::passGuard(const QStringList& messages) {
@@ -464,7 +459,7 @@ void EconForm::calculateClick() {
             else
                 StatusLine::write(c.drawing.status);
         }
-        applyButtons(c.buttons, c.okDefault ? econ::kChangesBeforeDefaultMove : -1);
+        applyButtons(c.buttons);
         if (c.outcome == ExcelExchange::Outcome::Done)
             gClick(0);
     } catch (const Error&) {

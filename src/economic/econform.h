@@ -90,9 +90,8 @@ private:
     // PR1 .. PR6 and CurPR take the price format.
     void setPricePattern(const QString& pattern);
     QPushButton* button(econ::EconButton b) const { return m_buttons[std::size_t(b)]; }
-    // The changes in order; OkcalBtn becomes the default button before the
-    // change at index moveDefaultAt.
-    void applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt = -1);
+    // The changes in order, the default button's move included.
+    void applyButtons(const econ::ButtonChanges& changes);
     // The choice guard's messages; true when the command may go on.
     static bool passGuard(const QStringList& messages);
     QComboBox* list(econ::EconList l) const { return m_lists[std::size_t(l)]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economic/econfile.h"
+#include "platform/buttonsteps.h"
 
 #include <QString>
 
@@ -76,15 +77,9 @@ enum class EconButton {
 constexpr int kEconButtons = 10;
 const char* buttonName(EconButton button);
 
-// One enable or disable, in the order a handler makes them.
-struct ButtonChange {
-    EconButton button;
-    bool enabled;
-    bool operator==(const ButtonChange& o) const {
-        return button == o.button && enabled == o.enabled;
-    }
-};
-using ButtonChanges = std::vector<ButtonChange>;
+// The buttons an event switches, in the order a handler switches them.
+using ButtonChange = ButtonStep<EconButton>;
+using ButtonChanges = ButtonSteps<EconButton>;
 
 // What the window's checks, drawings and transfers read of it, control by
 // control: the three list texts, every box's content, whether ValFore and

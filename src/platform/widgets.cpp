@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include "platform/buttonsteps.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -110,6 +112,22 @@ void setDefaultButton(QWidget* window, QPushButton* button) {
         return;
     }
     window->installEventFilter(new DefaultButtonFilter(window, button));
+}
+
+void switchButton(QWidget* window, QPushButton* button, Switch to) {
+    switch (to) {
+        case Switch::Off:
+        case Switch::On:
+            button->setEnabled(to == Switch::On);
+            break;
+        case Switch::Default:
+            setDefaultButton(window, button);
+            break;
+        case Switch::NotDefault:
+            if (defaultButton(window) == button)
+                setDefaultButton(window, nullptr);
+            break;
+    }
 }
 
 QPushButton* defaultButton(const QWidget* window) {

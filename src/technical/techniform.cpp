@@ -90,7 +90,7 @@ void Techniform::buildControls() {
     connect(m_periode, &SingleChoiceList::chosenByUser, this, &Techniform::periodeClick);
 
     struct ButtonRow {
-        const char* name;
+        tech::TechButton id;
         const char* caption;
         Place place;
         bool enabled;
@@ -98,49 +98,49 @@ void Techniform::buildControls() {
         void (Techniform::*click)();
     };
     const ButtonRow buttons[] = {
-        {"CancelBtn",
+        {tech::TechButton::CancelBtn,
          "&C",
          {1800, 600, 495, 375},
          true,
          &Techniform::m_cancelBtn,
          &Techniform::cancelBtnClick},
-        {"Lastval",
+        {tech::TechButton::Lastval,
          "&Last Value",
          {1800, 1080, 1095, 375},
          false,
          &Techniform::m_lastval,
          &Techniform::lastvalClick},
-        {"nextbtn",
+        {tech::TechButton::nextbtn,
          "&Next",
          {1800, 1560, 1095, 375},
          true,
          &Techniform::m_nextbtn,
          &Techniform::nextbtnClick},
-        {"calculate",
+        {tech::TechButton::calculate,
          "C&alculate",
          {1800, 2040, 1095, 375},
          false,
          &Techniform::m_calculate,
          &Techniform::calculateClick},
-        {"Techpagebtn",
+        {tech::TechButton::Techpagebtn,
          "&Transfer to Technical Graph Page",
          {120, 5160, 2775, 375},
          false,
          &Techniform::m_techpagebtn,
          &Techniform::techpagebtnClick},
-        {"TechOk",
+        {tech::TechButton::TechOk,
          "&Ok Transfer to Summary",
          {120, 5640, 2775, 375},
          false,
          &Techniform::m_techOk,
          &Techniform::techOkClick},
-        {"Printformbtn",
+        {tech::TechButton::Printformbtn,
          "&Print Form",
          {120, 6120, 1335, 375},
          true,
          &Techniform::m_printformbtn,
          &Techniform::printformbtnClick},
-        {"GraphType",
+        {tech::TechButton::GraphType,
          "Graph Type",
          {1560, 6120, 1335, 375},
          false,
@@ -148,11 +148,12 @@ void Techniform::buildControls() {
          &Techniform::graphTypeClick},
     };
     for (const ButtonRow& b : buttons) {
-        QPushButton* button = form::button(this, QString::fromLatin1(b.name),
+        QPushButton* button = form::button(this, QString::fromLatin1(tech::buttonName(b.id)),
                                            QString::fromLatin1(b.caption), b.place);
         button->setFont(arial);
         button->setEnabled(b.enabled);
         this->*b.member = button;
+        m_buttons[std::size_t(b.id)] = button;
         connect(button, &QPushButton::clicked, this, b.click);
     }
     setDefaultButton(this, m_cancelBtn);
@@ -264,8 +265,9 @@ QString Techniform::pricePattern() {
     return MainWindowStore::current().priceFormat;
 }
 
-void Techniform::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* c : controls) c->setEnabled(on);
+void Techniform::apply(const tech::ButtonSwitch& buttons) {
+    applyButtonSteps(this, buttons,
+                     [this](tech::TechButton b) { return m_buttons[std::size_t(b)]; });
 }
 
 bool Techniform::event(QEvent* e) {
@@ -313,8 +315,7 @@ tech::TechBoxes Techniform::boxes() const {
 }
 
 void Techniform::inputCheck() {
-    m_techOk->setEnabled(false);
-    m_calculate->setEnabled(tech::inputsReady(inputs()));
+    apply(tech::inputCheck(inputs()));
 }
 
 // --- What other windows ask ------------------------------------------------------
@@ -334,7 +335,7 @@ void Techniform::setPriceFormat(const QString& pattern) {
 }
 
 void Techniform::enableLastValue() {
-    m_lastval->setEnabled(true);
+    apply(tech::lastValueOffered());
 }
 
 void Techniform::confirmPrice(const QString& price, const QString& pattern) {
@@ -355,7 +356,7 @@ void Techniform::resetWindow() {
     for (MaskedEdit* box : {m_curRsi, m_lastRsi, m_lastTopRsi, m_lastBtmRsi, m_lastTopPrize,
                             m_lastBtmPrize, m_curPrize, m_tval})
         box->setValue(QString());
-    setEnabled({m_calculate, m_lastval, m_techOk}, false);
+    apply(tech::techReset());
     m_techLabel->clear();
     // Deselecting the period is a change of the list, which runs its click.
     const bool chosen = m_periode->chosenRow() >= 0;
@@ -367,12 +368,12 @@ void Techniform::resetWindow() {
 // --- Period selection, Next and Last Value ------------------------------------------
 
 void Techniform::periodeClick() {
-    m_lastval->setEnabled(true);
+    apply(tech::lastValueOffered());
     const int k = m_periode->chosenRow();
     if (k >= 0) {
-        setEnabled({m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi, m_lastTopPrize,
-                    m_lastBtmRsi, m_lastBtmPrize},
-                   true);
+        for (MaskedEdit* box : {m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi,
+                                m_lastTopPrize, m_lastBtmRsi, m_lastBtmPrize})
+            box->setEnabled(true);
         const MainWindowStore& main = MainWindowStore::current();
         const tech::TechBoxes b = tech::loadPeriod(DECVAL.Tech, k, main.price);
         m_curPrize->setValue(b.inputs.CurPrize);
@@ -478,13 +479,12 @@ void Techniform::calculateClick() {
         if (k >= 0 && tech::runPeriodStep(DECVAL, k, pricePattern(), periodStepWindow()) ==
                           tech::StepOutcome::Undecided)
             return;
-        m_lastval->setEnabled(true);
+        apply(tech::lastValueOffered());
         if (tech::allPeriodsHaveTarget(DECVAL.Tech)) {
             drawtechgraphs();
-            setDefaultButton(this, m_techOk);
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, true);
+            apply(tech::resultsReady());
         } else {
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+            apply(tech::resultsWithheld());
             const std::optional<int> chosen = k >= 0 ? std::optional<int>(k) : std::nullopt;
             for (int j : tech::movesAfterCalculate(DECVAL.Tech, chosen)) selectPeriod(j);
             m_curRsi->setFocus(Qt::OtherFocusReason);
@@ -492,7 +492,7 @@ void Techniform::calculateClick() {
         MousePointer::setNormal();
     } catch (const Error&) {
         MousePointer::setNormal();
-        setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+        apply(tech::resultsWithheld());
         message(QString::fromLatin1(tech::kCalculateFailure), Icon::Exclamation);
     }
 }

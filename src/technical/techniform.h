@@ -3,13 +3,13 @@
 #include "technical/calculation.h"
 #include "technical/periodselection.h"
 #include "technical/recommendation.h"
+#include "technical/techbuttons.h"
 #include "technical/techsheet.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -110,7 +110,7 @@ private:
     void showEstimates(const tech::TechEstimateBoxes& boxes);
     tech::TechBoxes boxes() const;
     static QString pricePattern();
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool on);
+    void apply(const tech::ButtonSwitch& buttons);
 
     // The input boxes, in the window's rows.
     MaskedEdit* m_lastTopRsi = nullptr;
@@ -141,6 +141,8 @@ private:
     QPushButton* m_techOk = nullptr;
     QPushButton* m_printformbtn = nullptr;
     QPushButton* m_graphType = nullptr;
+    // The same buttons by name, for the switch tables.
+    std::array<QPushButton*, tech::kTechButtons> m_buttons{};
     std::array<Graph*, 10> m_graphmoving{};
     Graph* m_graph1 = nullptr;
     // Graph Type's counter: empty until its first press.

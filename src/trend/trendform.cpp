@@ -47,8 +47,8 @@ struct ButtonRow {
     bool enabled;
 };
 
-// The buttons the commands switch, with their places. CancelBtn and Qsave,
-// which nothing switches, are made beside them.
+// The buttons the commands switch, with their places. Qsave, which nothing
+// switches, is made beside them.
 const ButtonRow kSwitched[] = {
     {TrendButton::GraphType, "Graph Type", In::Window, {6600, 120, 1215, 375}, false},
     {TrendButton::Graphpageshow, "&Graph Page Show", In::Window, {7800, 120, 1575, 375}, false},
@@ -65,6 +65,7 @@ const ButtonRow kSwitched[] = {
     {TrendButton::G3, "G3", In::Movelbl, {120, 960, 495, 285}, false},
     {TrendButton::LastvalTrend, "&Last Value", In::Movelbl, {120, 1440, 975, 375}, true},
     {TrendButton::calculate, "C&alculate", In::Movelbl, {1200, 1440, 975, 375}, false},
+    {TrendButton::CancelBtn, "&C", In::Movelbl, {360, 1920, 495, 375}, true},
 };
 
 // The price rows top down, each a caption and a box: the oldest past price
@@ -188,13 +189,10 @@ void TrendForm::buildControls() {
         b->setEnabled(r.enabled);
         m_buttons[std::size_t(r.id)] = b;
     }
-    m_cancelBtn = form::button(movelbl, QStringLiteral("CancelBtn"), QStringLiteral("&C"),
-                               {360, 1920, 495, 375});
     QPushButton* qsave = form::button(movelbl, QStringLiteral("Qsave"), QStringLiteral("&QSave"),
                                       {1200, 1920, 975, 375});
-    m_cancelBtn->setFont(designFont(8.25));
     qsave->setFont(designFont(8.25));
-    setDefaultButton(this, m_cancelBtn);
+    setDefaultButton(this, button(TrendButton::CancelBtn));
 
     for (int n = 1; n <= trend::kEstimates; ++n) {
         const EstimateRow& r = kEstimateRows[n - 1];
@@ -223,6 +221,7 @@ void TrendForm::buildControls() {
         c[std::size_t(TrendButton::graphpagebtn)] = &TrendForm::graphpagebtnClick;
         c[std::size_t(TrendButton::GraphType)] = &TrendForm::graphTypeClick;
         c[std::size_t(TrendButton::LastvalTrend)] = &TrendForm::lastvalTrendClick;
+        c[std::size_t(TrendButton::CancelBtn)] = &TrendForm::cancelBtnClick;
         return c;
     }();
     for (std::size_t i = 0; i < clicks.size(); ++i)
@@ -235,7 +234,6 @@ void TrendForm::buildControls() {
     }
     m_charts.setButtons(
         {button(TrendButton::G1), button(TrendButton::G2), button(TrendButton::G3)});
-    connect(m_cancelBtn, &QPushButton::clicked, this, &TrendForm::cancelBtnClick);
     connect(qsave, &QPushButton::clicked, this, &TrendForm::qsaveClick);
 }
 
@@ -362,7 +360,6 @@ void TrendForm::calculateClick() {
         trend::commitCalculation(DECVAL.Trend, *update);
     }
     apply(trend::calculateStored());
-    setDefaultButton(this, nullptr);
     MousePointer::setNormal();
     gClick(1);
 }
@@ -524,8 +521,7 @@ QString TrendForm::periodText(int k) const {
 }
 
 void TrendForm::apply(const trend::ButtonSwitch& buttons) {
-    for (TrendButton b : buttons.on) button(b)->setEnabled(true);
-    for (TrendButton b : buttons.off) button(b)->setEnabled(false);
+    applyButtonSteps(this, buttons, [this](TrendButton b) { return button(b); });
 }
 
 QPushButton* TrendForm::button(TrendButton which) const {

@@ -91,7 +91,7 @@ private:
     void apply(const trend::ButtonSwitch& buttons);
     QPushButton* button(trend::TrendButton which) const;
 
-    static constexpr int kSwitchedButtons = int(trend::TrendButton::LastvalTrend) + 1;
+    static constexpr int kSwitchedButtons = int(trend::TrendButton::CancelBtn) + 1;
 
     QLabel* m_trendLabel = nullptr;
     SingleChoiceList* m_trendPeriode = nullptr;
@@ -108,7 +108,6 @@ private:
     QLabel* m_averagelbl = nullptr;
     QLineEdit* m_avarage = nullptr;
     std::array<QPushButton*, kSwitchedButtons> m_buttons{};
-    QPushButton* m_cancelBtn = nullptr;
     // Graph Type's count: empty until the first press.
     TaggedValue m_graphTypeCount;
 };

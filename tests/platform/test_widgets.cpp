@@ -1,3 +1,4 @@
+#include "platform/buttonsteps.h"
 #include "platform/widgets.h"
 #include "support/ui.h"
 
@@ -138,6 +139,31 @@ TEST(SingleChoice, TheProgramsChoiceSendsNoUserSignal) {
     EXPECT_EQ(l.list->chosenRow(), -1);
     EXPECT_TRUE(l.list->selectedItems().isEmpty());
     EXPECT_EQ(user.count(), 0);
+}
+
+// A table of steps switches its buttons in order and moves the default
+// where it names it; a button that is not the default cannot give it up.
+TEST(ButtonSteps, RunInOrderAndMoveTheDefaultWhereTheTableSaysSo) {
+    enum class Name { First, Second };
+    QWidget w;
+    auto* first = new QPushButton(&w);
+    auto* second = new QPushButton(&w);
+    const auto buttonOf = [&](Name n) { return n == Name::First ? first : second; };
+    setDefaultButton(&w, first);
+    applyButtonSteps(&w,
+                     ButtonSteps<Name>{{Name::First, false},
+                                       {Name::Second, Switch::Off},
+                                       {Name::Second, Switch::Default},
+                                       {Name::Second, true}},
+                     buttonOf);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(defaultButton(&w), second);
+    applyButtonSteps(&w, ButtonSteps<Name>{{Name::First, Switch::NotDefault}}, buttonOf);
+    EXPECT_EQ(defaultButton(&w), second);
+    applyButtonSteps(&w, ButtonSteps<Name>{{Name::Second, Switch::NotDefault}}, buttonOf);
+    EXPECT_EQ(defaultButton(&w), nullptr);
+    EXPECT_EQ((ButtonStep<Name>{Name::First, true}), (ButtonStep<Name>{Name::First, Switch::On}));
 }
 
 // Qt reports nothing for a click on the row already chosen; the list does.
