@@ -89,74 +89,45 @@ void Techniform::buildControls() {
     placeTwips(m_periode, 120, 480, 1575, 2160);
     connect(m_periode, &SingleChoiceList::chosenByUser, this, &Techniform::periodeClick);
 
+    using TB = tech::TechButton;
     struct ButtonRow {
-        tech::TechButton id;
+        TB id;
         const char* caption;
         Place place;
         bool enabled;
-        QPushButton* Techniform::*member;
         void (Techniform::*click)();
     };
     const ButtonRow buttons[] = {
-        {tech::TechButton::CancelBtn,
-         "&C",
-         {1800, 600, 495, 375},
-         true,
-         &Techniform::m_cancelBtn,
-         &Techniform::cancelBtnClick},
-        {tech::TechButton::Lastval,
-         "&Last Value",
-         {1800, 1080, 1095, 375},
-         false,
-         &Techniform::m_lastval,
-         &Techniform::lastvalClick},
-        {tech::TechButton::nextbtn,
-         "&Next",
-         {1800, 1560, 1095, 375},
-         true,
-         &Techniform::m_nextbtn,
-         &Techniform::nextbtnClick},
-        {tech::TechButton::calculate,
-         "C&alculate",
-         {1800, 2040, 1095, 375},
-         false,
-         &Techniform::m_calculate,
-         &Techniform::calculateClick},
-        {tech::TechButton::Techpagebtn,
+        {TB::CancelBtn, "&C", {1800, 600, 495, 375}, true, &Techniform::cancelBtnClick},
+        {TB::Lastval, "&Last Value", {1800, 1080, 1095, 375}, false, &Techniform::lastvalClick},
+        {TB::nextbtn, "&Next", {1800, 1560, 1095, 375}, true, &Techniform::nextbtnClick},
+        {TB::calculate, "C&alculate", {1800, 2040, 1095, 375}, false, &Techniform::calculateClick},
+        {TB::Techpagebtn,
          "&Transfer to Technical Graph Page",
          {120, 5160, 2775, 375},
          false,
-         &Techniform::m_techpagebtn,
          &Techniform::techpagebtnClick},
-        {tech::TechButton::TechOk,
+        {TB::TechOk,
          "&Ok Transfer to Summary",
          {120, 5640, 2775, 375},
          false,
-         &Techniform::m_techOk,
          &Techniform::techOkClick},
-        {tech::TechButton::Printformbtn,
+        {TB::Printformbtn,
          "&Print Form",
          {120, 6120, 1335, 375},
          true,
-         &Techniform::m_printformbtn,
          &Techniform::printformbtnClick},
-        {tech::TechButton::GraphType,
-         "Graph Type",
-         {1560, 6120, 1335, 375},
-         false,
-         &Techniform::m_graphType,
-         &Techniform::graphTypeClick},
+        {TB::GraphType, "Graph Type", {1560, 6120, 1335, 375}, false, &Techniform::graphTypeClick},
     };
     for (const ButtonRow& b : buttons) {
         QPushButton* button = form::button(this, QString::fromLatin1(tech::buttonName(b.id)),
                                            QString::fromLatin1(b.caption), b.place);
         button->setFont(arial);
         button->setEnabled(b.enabled);
-        this->*b.member = button;
         m_buttons[std::size_t(b.id)] = button;
         connect(button, &QPushButton::clicked, this, b.click);
     }
-    setDefaultButton(this, m_cancelBtn);
+    setDefaultButton(this, button(TB::CancelBtn));
 
     // The estimates, bold, under their captions; Techline takes the slope
     // and stays hidden.
@@ -266,14 +237,17 @@ QString Techniform::pricePattern() {
 }
 
 void Techniform::apply(const tech::ButtonSwitch& buttons) {
-    applyButtonSteps(this, buttons,
-                     [this](tech::TechButton b) { return m_buttons[std::size_t(b)]; });
+    applyButtonSteps(this, buttons, [this](tech::TechButton b) { return button(b); });
+}
+
+QPushButton* Techniform::button(tech::TechButton b) const {
+    return m_buttons[std::size_t(b)];
 }
 
 bool Techniform::event(QEvent* e) {
     // Every showing starts on the "&C" button.
     if (e->type() == QEvent::Show)
-        m_cancelBtn->setFocus(Qt::OtherFocusReason);
+        button(tech::TechButton::CancelBtn)->setFocus(Qt::OtherFocusReason);
     return QWidget::event(e);
 }
 

@@ -111,6 +111,7 @@ private:
     tech::TechBoxes boxes() const;
     static QString pricePattern();
     void apply(const tech::ButtonSwitch& buttons);
+    QPushButton* button(tech::TechButton b) const;
 
     // The input boxes, in the window's rows.
     MaskedEdit* m_lastTopRsi = nullptr;
@@ -133,15 +134,6 @@ private:
     QLineEdit* m_techfore = nullptr;
     QLineEdit* m_techtrend = nullptr;
     QLineEdit* m_techave = nullptr;
-    QPushButton* m_cancelBtn = nullptr;
-    QPushButton* m_lastval = nullptr;
-    QPushButton* m_nextbtn = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QPushButton* m_techpagebtn = nullptr;
-    QPushButton* m_techOk = nullptr;
-    QPushButton* m_printformbtn = nullptr;
-    QPushButton* m_graphType = nullptr;
-    // The same buttons by name, for the switch tables.
     std::array<QPushButton*, tech::kTechButtons> m_buttons{};
     std::array<Graph*, 10> m_graphmoving{};
     Graph* m_graph1 = nullptr;
