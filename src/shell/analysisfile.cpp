@@ -34,7 +34,8 @@ AnalysisFile::AnalysisFile(Kambrel& window) : m_window(window) {}
 
 QString AnalysisFile::defaultFileName() const {
     return QDir(DECVAL.AppPath)
-        .filePath(m_window.currency(1) + m_window.currency(2) + QStringLiteral(".VSR"));
+        .filePath(MainWindowStore::current().currency1 + MainWindowStore::current().currency2 +
+                  QStringLiteral(".VSR"));
 }
 
 void AnalysisFile::capturefundlists() {
@@ -119,8 +120,9 @@ bool AnalysisFile::writing() {
 
 void AnalysisFile::refreshTitle() {
     m_window.setWindowTitle(QStringLiteral("Kambrel ") + m_window.fileName() +
-                            QStringLiteral(" (") + m_window.currency(1) + QStringLiteral("-") +
-                            m_window.currency(2) + QStringLiteral(")"));
+                            QStringLiteral(" (") + MainWindowStore::current().currency1 +
+                            QStringLiteral("-") + MainWindowStore::current().currency2 +
+                            QStringLiteral(")"));
 }
 
 void AnalysisFile::fileOpen() {
@@ -175,15 +177,16 @@ void AnalysisFile::loadanalysis(const QString& path, const doc::AnalysisDocument
     m_window.showPrice(d.main.price, d.main.priceFormat);
     // Composed anew each time from the codes as they are then.
     const auto loadedCaption = [&] {
-        return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") + m_window.currency(1) +
-               QStringLiteral("-") + m_window.currency(2) + QStringLiteral(")");
+        return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") +
+               MainWindowStore::current().currency1 + QStringLiteral("-") +
+               MainWindowStore::current().currency2 + QStringLiteral(")");
     };
     m_window.setWindowTitle(loadedCaption());
     const QString pattern = m_window.priceFormat();
     vs::window<Techniform>().setPriceFormat(pattern);
     vs::window<TrendForm>().setPriceFormat(pattern);
-    vs::window<EconForm>().restoreFromFile(d.economic, pattern, m_window.country(1),
-                                           m_window.country(2));
+    vs::window<EconForm>().restoreFromFile(d.economic, pattern, MainWindowStore::current().country1,
+                                           MainWindowStore::current().country2);
     doc::applySummary(d, summaryStore());
 
     // The price confirmation, as OK pressed by Enter: the open goes on once

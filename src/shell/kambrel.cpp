@@ -14,7 +14,6 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
-#include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
@@ -866,16 +865,8 @@ void Kambrel::printClick() {
 
 // --- What the analysis file asks of the window -------------------------------------
 
-QString Kambrel::currency(int which) const {
-    return side(which).code->text();
-}
-
 int Kambrel::countryIndex(int which) const {
     return side(which).list->currentIndex();
-}
-
-QString Kambrel::country(int which) const {
-    return side(which).list->currentText();
 }
 
 const TaggedValue& Kambrel::storedPicturePath(int which) const {

@@ -114,12 +114,9 @@ public:
 
     // --- What the analysis file asks of the window ---
     AnalysisFile& analysisFile() { return m_file; }
-    const AnalysisFile& analysisFile() const { return m_file; }
-    // The first (1) or rival (2) side's currency code, list index and
-    // country as shown.
-    QString currency(int which) const;
+    // The first (1) or rival (2) list's index; the names and codes are
+    // published in MainWindowStore.
     int countryIndex(int which) const;
-    QString country(int which) const;
     // The entries of the country lists, the empty first one included.
     QStringList countryEntries() const;
     // Chooses an opened file's pair with the full effect of a user's choice.
