@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/analysisdocument.h"
+#include "economic/econinputs.h"
 
 namespace vs::doc {
 
@@ -45,19 +46,19 @@ inline AnalysisDocument fullDocument() {
         d.summary.direction[std::size_t(k)] = QStringLiteral("Buy to 1.2500");
     }
     for (int k = 0; k < 6; ++k) {
-        d.economic.VL[std::size_t(k)] = QString::number(2.1 + k * 0.1);
-        d.economic.PR[std::size_t(k)] = QStringLiteral("1.23%1").arg(k);
+        d.economic[econ::kValueBoxes[std::size_t(k)]] = QString::number(2.1 + k * 0.1);
+        d.economic[econ::kPriceBoxes[std::size_t(k)]] = QStringLiteral("1.23%1").arg(k);
     }
-    d.economic.CurVL = QStringLiteral("2.8");
-    d.economic.CurPR = QStringLiteral("1.2345");
-    d.economic.ValLine = QStringLiteral("2.9");
-    d.economic.PRLine = QStringLiteral("1.2400");
-    d.economic.PRFore = QStringLiteral("1.2410");
-    d.economic.PRTrend = QStringLiteral("1.2420");
-    d.economic.EconPanel = QStringLiteral("Japan Monthly Economical Growth Analysis");
-    d.economic.ComboCountry = QStringLiteral("Japan");
-    d.economic.ComboPeriode = QStringLiteral("Monthly");
-    d.economic.ComboEconomic = QStringLiteral("Economical Growth");
+    d.economic[econ::EconBox::CurVL] = QStringLiteral("2.8");
+    d.economic[econ::EconBox::CurPR] = QStringLiteral("1.2345");
+    d.economic[econ::EconBox::ValLine] = QStringLiteral("2.9");
+    d.economic[econ::EconBox::PRLine] = QStringLiteral("1.2400");
+    d.economic[econ::EconBox::PRFore] = QStringLiteral("1.2410");
+    d.economic[econ::EconBox::PRTrend] = QStringLiteral("1.2420");
+    d.economic.caption = QStringLiteral("Japan Monthly Economical Growth Analysis");
+    d.economic.country = QStringLiteral("Japan");
+    d.economic.period = QStringLiteral("Monthly");
+    d.economic.indicator = QStringLiteral("Economical Growth");
     d.summary.lblfund = QStringLiteral("Japan is stronger than United States by 300 points");
     for (std::size_t k = 0; k < 3; ++k) {
         d.summary.country1[k] = TaggedValue::text(QStringLiteral("Japan factor %1").arg(k));

@@ -72,7 +72,8 @@ bool FundMarks::operator==(const FundMarks& o) const {
 void resetRiskCodes(FundMarks& marks) {
     for (FundSide side : kFundSideOrder) {
         MarkRow& codes = marks.codes(side);
-        for (int k = 0; k < codes.size(); ++k) codes.store(k, kCodeUndeclared);
+        for (int k = 0; k < codes.size(); ++k)
+            codes.store(k, declarationCode(Declaration::Undeclared));
     }
 }
 
@@ -92,14 +93,6 @@ void resetSpareValues(SpareValues& spares) {
     for (TaggedValue& v : spares.SpareWindowValues) v = TaggedValue::int16(0);
     for (TaggedValue& v : spares.SpareWindowExtras) v = TaggedValue::int16(0);
     spares.SpareValue = TaggedValue::int16(0);
-}
-
-bool EconomicWindowValues::operator==(const EconomicWindowValues& o) const {
-    return VL == o.VL && CurVL == o.CurVL && ValLine == o.ValLine && ValFore == o.ValFore &&
-           ValTrend == o.ValTrend && PR == o.PR && CurPR == o.CurPR && PRLine == o.PRLine &&
-           PRFore == o.PRFore && PRTrend == o.PRTrend && EconPanel == o.EconPanel &&
-           ComboCountry == o.ComboCountry && ComboPeriode == o.ComboPeriode &&
-           ComboEconomic == o.ComboEconomic;
 }
 
 bool SummaryValues::operator==(const SummaryValues& o) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economic/econfile.h"
 #include "platform/textlimit.h"
 #include "state/fundamental.h"
 #include "state/periods.h"
@@ -57,11 +58,6 @@ private:
     std::vector<TaggedValue> m_tagged;
     std::int16_t m_last = 0;
 };
-
-// The risk declaration codes.
-constexpr std::int16_t kCodeUndeclared = 0;  // "G/B"
-constexpr std::int16_t kCodeGood = 1;
-constexpr std::int16_t kCodeBad = 2;
 
 // Which fundamental items were selected and how each risk item was declared,
 // per country: the eight flag rows and the two code rows. Each code row is
@@ -125,27 +121,6 @@ struct SpareValues {
 // Every reset's part of the spares: each the Integer 0.
 void resetSpareValues(SpareValues& spares);
 
-// The economic window's boxes and choices as texts.
-struct EconomicWindowValues {
-    std::array<QString, 6> VL;  // VL1 .. VL6
-    QString CurVL;
-    QString ValLine;
-    QString ValFore;
-    QString ValTrend;
-    std::array<QString, 6> PR;  // PR1 .. PR6
-    QString CurPR;
-    QString PRLine;
-    QString PRFore;
-    QString PRTrend;
-    QString EconPanel;  // the title panel's caption
-    QString ComboCountry;
-    QString ComboPeriode;
-    QString ComboEconomic;
-
-    bool operator==(const EconomicWindowValues& o) const;
-    bool operator!=(const EconomicWindowValues& o) const { return !(*this == o); }
-};
-
 constexpr int kSummaryListEntries = 10;
 
 // The Summary's texts and the first ten entries of its two country lists.
@@ -181,14 +156,14 @@ struct ReferencePrices {
 // what it is. The writer and the reader know nothing else; the windows and
 // stores fill it before a save and take from it after an open.
 struct AnalysisDocument {
-    MainWindowValues main;          // lines 1, 2
-    FundMarks marks;                // lines 3, 12, 27, 32, 33 and 49, 58, 73, 78, 79
-    Fundamental fund;               // the item records and totals of lines 4 to 94
-    SpareValues spares;             // lines 95, 96 and the spare value among them
-    Technical tech;                 // lines 96 to 139
-    TrendStores trend;              // lines 140 to 169
-    EconomicWindowValues economic;  // lines 170 to 175
-    SummaryValues summary;          // lines 176 to 180
+    MainWindowValues main;     // lines 1, 2
+    FundMarks marks;           // lines 3, 12, 27, 32, 33 and 49, 58, 73, 78, 79
+    Fundamental fund;          // the item records and totals of lines 4 to 94
+    SpareValues spares;        // lines 95, 96 and the spare value among them
+    Technical tech;            // lines 96 to 139
+    TrendStores trend;         // lines 140 to 169
+    EconFileContent economic;  // lines 170 to 175
+    SummaryValues summary;     // lines 176 to 180
     // The periods selected in the technical and trend windows, -1 for none.
     std::int16_t techPeriodIndex = -1;
     std::int16_t trendPeriodIndex = -1;

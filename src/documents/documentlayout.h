@@ -176,21 +176,17 @@ void walkDocument(Doc& d, Visitor& v) {
     }
     for (auto& s : d.trend.PeriodLastPrices) layout::priceSeries(s, v);
 
-    // Lines 170 to 175: the economic window.
+    // Lines 170 to 175: the economic window, its boxes in their own order
+    // (the values to ValTrend on one line, the prices on the next), then
+    // the panel and the three lists.
     auto& e = d.economic;
-    for (auto& b : e.VL) v.box(b);
-    v.box(e.CurVL);
-    v.box(e.ValLine);
-    v.box(e.ValFore);
-    v.box(e.ValTrend);
+    for (int b = 0; b < econ::kEconBoxes; ++b) {
+        if (b == int(econ::EconBox::PR1))
+            v.endLine();
+        v.box(e.boxes[std::size_t(b)]);
+    }
     v.endLine();
-    for (auto& b : e.PR) v.box(b);
-    v.box(e.CurPR);
-    v.box(e.PRLine);
-    v.box(e.PRFore);
-    v.box(e.PRTrend);
-    v.endLine();
-    for (auto* t : {&e.EconPanel, &e.ComboCountry, &e.ComboPeriode, &e.ComboEconomic}) {
+    for (auto* t : {&e.caption, &e.country, &e.period, &e.indicator}) {
         v.text(*t);
         v.endLine();
     }

@@ -127,7 +127,6 @@ Calculation runCalculation(EconInputs& in, std::array<ChartModel, 3>& charts,
     hooks.guarded = [&] {
         c.drawing = drawWindowCharts(charts, in, c.mode, pattern);
         c.buttons = buttonsAfter(EconEvent::CalculateDone);
-        c.okDefault = true;
         MousePointer::setNormal();
         clickG(in, 0);
     };

@@ -55,7 +55,6 @@ struct Calculation {
     ExcelExchange::Outcome outcome = ExcelExchange::Outcome::Done;
     WindowDrawing drawing;  // when the exchange got that far
     ButtonChanges buttons;
-    bool okDefault = false;  // OkcalBtn became the default button
     bool ran() const { return guard.isEmpty(); }
 };
 Calculation runCalculation(EconInputs& in, std::array<ChartModel, 3>& charts,

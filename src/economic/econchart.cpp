@@ -12,22 +12,22 @@ namespace {
 // The writes a target makes before its chart's body, in its order. Those
 // before the large-price test go to every chart of the target first; those
 // after it open each chart's body.
-enum class Opening { DataReset, AuxiliaryOn, GivenRange, LargePriceTest };
-
 struct Profile {
-    std::vector<Opening> opening;
+    std::vector<ChartOpening> opening;
     // The graph title names the estimate; without one drawn it is not
     // written. Otherwise it ends in " Analysis" alone.
     bool estimateInTitle;
 };
 
-const Profile kWindow{
-    {Opening::DataReset, Opening::GivenRange, Opening::LargePriceTest, Opening::AuxiliaryOn}, true};
-const Profile kSummary{
-    {Opening::GivenRange, Opening::LargePriceTest, Opening::DataReset, Opening::AuxiliaryOn},
-    false};
-const Profile kPage{
-    {Opening::DataReset, Opening::AuxiliaryOn, Opening::GivenRange, Opening::LargePriceTest}, true};
+const Profile kWindow{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
+                       ChartOpening::ModeFlag},
+                      true};
+const Profile kSummary{{ChartOpening::GivenRange, ChartOpening::LargeValues,
+                        ChartOpening::DataReset, ChartOpening::ModeFlag},
+                       false};
+const Profile kPage{{ChartOpening::DataReset, ChartOpening::ModeFlag, ChartOpening::GivenRange,
+                     ChartOpening::LargeValues},
+                    true};
 
 // One chart of a target and the estimate it draws (none: no G button bold).
 struct Drawing {
@@ -57,22 +57,6 @@ bool anyLarge(const EconInputs& in, const std::array<double, 7>& prices) {
         if (const auto v = num::tryStrictNumber(in[b]); v && *v > kLargePrice)
             return true;
     return false;
-}
-
-void open(ChartModel& c, Opening step) {
-    switch (step) {
-        case Opening::DataReset:
-            c.setDataReset(ChartModel::kResetAll);
-            break;
-        case Opening::AuxiliaryOn:
-            c.setAuxiliary(1);
-            break;
-        case Opening::GivenRange:
-            c.setYAxisStyle(ChartModel::kGivenRange);
-            break;
-        case Opening::LargePriceTest:
-            break;
-    }
 }
 
 // Point 8's label: the typed value in the given-value mode, else the drawn
@@ -150,14 +134,14 @@ void drawBody(ChartModel& c, const Profile& profile, const EconInputs& in, EconM
 bool draw(const Profile& profile, std::vector<Drawing>& drawings, const EconInputs& in,
           EconMode mode, const QString& pattern) {
     std::optional<std::array<double, 7>> prices;
-    std::vector<Opening> perChart;
-    for (Opening step : profile.opening) {
+    std::vector<ChartOpening> perChart;
+    for (ChartOpening step : profile.opening) {
         if (prices) {
             perChart.push_back(step);
             continue;
         }
-        if (step != Opening::LargePriceTest) {
-            for (Drawing& d : drawings) open(*d.chart, step);
+        if (step != ChartOpening::LargeValues) {
+            for (Drawing& d : drawings) writeOpening(*d.chart, step);
             continue;
         }
         prices = strictPrices(in);
@@ -182,7 +166,7 @@ bool draw(const Profile& profile, std::vector<Drawing>& drawings, const EconInpu
             continue;
         // A write the chart refuses ends that chart where it stands.
         try {
-            for (Opening step : perChart) open(*d.chart, step);
+            for (ChartOpening step : perChart) writeOpening(*d.chart, step);
             drawBody(*d.chart, profile, in, mode, d.estimate, *prices, pattern);
         } catch (const Error&) {
             d.live = false;

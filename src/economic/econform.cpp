@@ -11,13 +11,12 @@
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/textlimit.h"
 #include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
-#include "results/chartview.h"
+#include "results/estimatecharts.h"
 #include "results/graphpage.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"
@@ -26,7 +25,6 @@
 #include "state/statusline.h"
 #include "state/summarystore.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -155,8 +153,7 @@ void addSorted(QComboBox* combo, const QString& text) {
 EconForm::EconForm() {
     setObjectName(QStringLiteral("EconForm"));
     setWindowTitle(QStringLiteral("Economical Analysis"));
-    // A fixed dialog without title-bar buttons: only its own buttons leave it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form::fixedDialog(this);
     setFont(designFont(8.25));
 
     for (const LabelDesign& l : kLabels)
@@ -258,19 +255,13 @@ void EconForm::buildButtons() {
     }
     m_cancel = form::button(this, QStringLiteral("CancelBtn"), QStringLiteral("&C"), kCancelPlace);
     connect(m_cancel, &QPushButton::clicked, this, &EconForm::cancelClick);
-    for (const econ::ButtonChange& c : econ::buttonsAfter(econ::EconEvent::Created))
-        button(c.button)->setEnabled(c.enabled);
+    applyButtons(econ::buttonsAfter(econ::EconEvent::Created));
 }
 
 void EconForm::buildCharts() {
-    for (int k = 0; k < 3; ++k) {
-        auto* g = new Graph(this);
-        g->setObjectName(QStringLiteral("Graph%1").arg(k + 1));
-        placeTwips(g, kChartPlace.left, kChartPlace.top, kChartPlace.width, kChartPlace.height);
-        // One lies over the other two until a G button chooses.
-        g->setHidden(k > 0);
-        m_graphs[std::size_t(k)] = g;
-    }
+    // One lies over the other two until a G button chooses.
+    m_charts.build(this, kChartPlace, EstimateCharts::Start::FirstAlone);
+    m_charts.setButtons({button(EconButton::G1), button(EconButton::G2), button(EconButton::G3)});
 }
 
 void EconForm::load() {
@@ -318,8 +309,7 @@ econ::EconInputs EconForm::inputs() const {
     for (EconBox b : econ::allBoxes()) in[b] = boxText(b);
     in.valForeShown = !box(EconBox::ValFore)->isHidden();
     in.valTrendShown = !box(EconBox::ValTrend)->isHidden();
-    for (int k = 0; k < 3; ++k)
-        in.bold[std::size_t(k)] = button(EconButton(int(EconButton::G1) + k))->font().bold();
+    in.bold = m_charts.bold();
     return in;
 }
 
@@ -337,32 +327,15 @@ void EconForm::writeBack(const econ::EconInputs& in) {
     }
     box(EconBox::ValFore)->setHidden(!in.valForeShown);
     box(EconBox::ValTrend)->setHidden(!in.valTrendShown);
-    showBold(in.bold);
+    m_charts.setBold(in.bold);
 }
 
 void EconForm::setPricePattern(const QString& pattern) {
     for (EconBox b : econ::kPriceBoxes) static_cast<MaskedEdit*>(box(b))->setFormat(pattern);
 }
 
-void EconForm::applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt) {
-    for (int i = 0; i < int(changes.size()); ++i) {
-        if (i == moveDefaultAt)
-            setDefaultButton(this, button(EconButton::OkcalBtn));
-        button(changes[std::size_t(i)].button)->setEnabled(changes[std::size_t(i)].enabled);
-    }
-}
-
-void EconForm::showBold(const std::array<bool, 3>& bold) {
-    for (int k = 0; k < 3; ++k) {
-        QPushButton* g = button(EconButton(int(EconButton::G1) + k));
-        QFont f = g->font();
-        f.setBold(bold[std::size_t(k)]);
-        g->setFont(f);
-    }
-}
-
-void EconForm::showCharts() {
-    for (std::size_t k = 0; k < 3; ++k) showChart(*m_graphs[k], m_charts[k]);
+void EconForm::applyButtons(const econ::ButtonChanges& changes) {
+    applyButtonSteps(this, changes, [this](EconButton b) { return button(b); });
 }
 
 bool EconForm::passGuard(const QStringList& messages) {
@@ -384,8 +357,7 @@ void EconForm::confirmPrice(const ConfirmedPrice& confirmed) {
 }
 
 void EconForm::clearCharts() {
-    for (ChartModel& c : m_charts) c.setDrawMode(ChartModel::kClear);
-    showCharts();
+    m_charts.clear();
 }
 
 void EconForm::resetWindow(bool keepCurrentValues) {
@@ -405,7 +377,7 @@ EconFileContent EconForm::fileContent() const {
     c.country = list(EconList::Country)->currentText();
     c.period = list(EconList::Period)->currentText();
     c.indicator = list(EconList::Indicator)->currentText();
-    for (EconBox b : econ::allBoxes()) c.boxes[std::size_t(b)] = boxText(b);
+    for (EconBox b : econ::allBoxes()) c[b] = boxText(b);
     return c;
 }
 
@@ -416,7 +388,7 @@ void EconForm::restoreFromFile(const EconFileContent& content, const QString& pa
     list(EconList::Period)->setEditText(content.period);
     list(EconList::Indicator)->setEditText(content.indicator);
     auto restore = [&](auto boxes) {
-        for (EconBox b : boxes) setBox(b, content.boxes[std::size_t(b)]);
+        for (EconBox b : boxes) setBox(b, content[b]);
     };
     restore(econ::kValueBoxes);
     // ValLine's own rule empties the other two, which come after it.
@@ -478,32 +450,27 @@ void EconForm::valLineChanged() {
 }
 
 void EconForm::gClick(int estimate) {
-    econ::EconInputs in = inputs();
-    econ::clickG(in, estimate);
-    Graph* shown = m_graphs[std::size_t(estimate)];
-    shown->raise();
-    for (Graph* g : m_graphs) g->setHidden(g != shown);
-    showBold(in.bold);
+    m_charts.choose(estimate);
 }
 
 void EconForm::calculateClick() {
     try {
         econ::EconInputs in = inputs();
         const econ::Calculation c =
-            econ::runCalculation(in, m_charts, MainWindowStore::current().priceFormat);
+            econ::runCalculation(in, m_charts.models(), MainWindowStore::current().priceFormat);
         if (!passGuard(c.guard))
             return;
         if (c.storedPeriod)
             econ::storeRecordPrices(DECVAL.Trend.prices(*c.storedPeriod), c.stored);
         writeBack(in);
         if (c.outcome == ExcelExchange::Outcome::Done) {
-            showCharts();
+            m_charts.show();
             if (c.drawing.failed())
                 message(c.drawing.message, Icon::Exclamation);
             else
                 StatusLine::write(c.drawing.status);
         }
-        applyButtons(c.buttons, c.okDefault ? econ::kChangesBeforeDefaultMove : -1);
+        applyButtons(c.buttons);
         if (c.outcome == ExcelExchange::Outcome::Done)
             gClick(0);
     } catch (const Error&) {
@@ -518,10 +485,10 @@ void EconForm::mnlGraphClick() {
     try {
         econ::EconInputs in = inputs();
         const econ::ManualGraph m =
-            econ::manualGraph(in, m_charts, MainWindowStore::current().priceFormat);
+            econ::manualGraph(in, m_charts.models(), MainWindowStore::current().priceFormat);
         if (!passGuard(m.guard))
             return;
-        showCharts();
+        m_charts.show();
         if (m.drawing.failed())
             message(m.drawing.message, Icon::Exclamation);
         else
@@ -536,9 +503,10 @@ void EconForm::mnlGraphClick() {
 }
 
 void EconForm::graphTypeClick() {
-    econ::stepGraphType(m_graphType, m_charts[0], m_charts[1], m_charts[2]);
+    std::array<ChartModel, 3>& models = m_charts.models();
+    econ::stepGraphType(m_graphType, models[0], models[1], models[2]);
     // The charts take the type now and show it at their next drawing.
-    for (std::size_t k = 0; k < 3; ++k) m_graphs[k]->setGraphType(m_charts[k].graphType());
+    for (int k = 0; k < 3; ++k) m_charts.graph(k).setGraphType(models[std::size_t(k)].graphType());
     mnlGraphClick();
 }
 
@@ -548,13 +516,7 @@ void EconForm::printClick() {
         return;
     // A failure ends the command at once, without a message.
     try {
-        for (int k = 0; k < 3; ++k) {
-            if (!in.bold[std::size_t(k)])
-                continue;
-            for (int j = 0; j < 3; ++j) m_graphs[std::size_t(j)]->setHidden(j != k);
-            if (!Printing::printWidget(this))
-                return;
-        }
+        m_charts.printEach(this, in.bold);
     } catch (const Error&) {
     }
 }
@@ -615,11 +577,6 @@ bool EconForm::event(QEvent* e) {
     if (e->type() == QEvent::Show)
         activate();
     return QWidget::event(e);
-}
-
-void EconForm::closeEvent(QCloseEvent* e) {
-    // No close box: only its own buttons leave the window.
-    e->ignore();
 }
 
 }  // namespace vs

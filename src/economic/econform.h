@@ -1,8 +1,10 @@
 #pragma once
 
+#include "economic/econfile.h"
 #include "economic/econinputs.h"
 #include "economic/selection.h"
 #include "platform/chartmodel.h"
+#include "results/estimatecharts.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,18 +19,7 @@ class QPushButton;
 
 namespace vs {
 
-class Graph;
 struct ConfirmedPrice;
-
-// What the analysis file keeps of the economic window: the panel caption,
-// the three list texts and every box, in file order.
-struct EconFileContent {
-    QString caption;
-    QString country;
-    QString period;
-    QString indicator;
-    std::array<QString, econ::kEconBoxes> boxes;
-};
 
 // The economic analysis window: one indicator of one country against the
 // pair's price over one period, estimated three ways in one of two modes.
@@ -82,7 +73,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildLists();
@@ -100,11 +90,8 @@ private:
     // PR1 .. PR6 and CurPR take the price format.
     void setPricePattern(const QString& pattern);
     QPushButton* button(econ::EconButton b) const { return m_buttons[std::size_t(b)]; }
-    // The changes in order; OkcalBtn becomes the default button before the
-    // change at index moveDefaultAt.
-    void applyButtons(const econ::ButtonChanges& changes, int moveDefaultAt = -1);
-    void showBold(const std::array<bool, 3>& bold);
-    void showCharts();
+    // The changes in order, the default button's move included.
+    void applyButtons(const econ::ButtonChanges& changes);
     // The choice guard's messages; true when the command may go on.
     static bool passGuard(const QStringList& messages);
     QComboBox* list(econ::EconList l) const { return m_lists[std::size_t(l)]; }
@@ -114,9 +101,9 @@ private:
     std::array<QWidget*, econ::kEconBoxes> m_boxes{};
     std::array<QPushButton*, econ::kEconButtons> m_buttons{};
     QPushButton* m_cancel = nullptr;
-    std::array<Graph*, 3> m_graphs{};
-    // What each chart was given; the Graph shows it after each drawing.
-    std::array<ChartModel, 3> m_charts;
+    // The three charts and what each was given; the Graph shows it after
+    // each drawing.
+    EstimateCharts m_charts;
     int m_graphType = 0;  // the Graph Type counter
     bool m_silentValLine = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "economic/econfile.h"
+#include "platform/buttonsteps.h"
+
 #include <QString>
 
 #include <array>
@@ -7,33 +10,6 @@
 #include <vector>
 
 namespace vs::econ {
-
-// The economic window's boxes, in the order of its analysis-file lines: the
-// indicator values, the three next values, the prices, the three price
-// estimates.
-enum class EconBox {
-    VL1,
-    VL2,
-    VL3,
-    VL4,
-    VL5,
-    VL6,
-    CurVL,
-    ValLine,
-    ValFore,
-    ValTrend,
-    PR1,
-    PR2,
-    PR3,
-    PR4,
-    PR5,
-    PR6,
-    CurPR,
-    PRLine,
-    PRFore,
-    PRTrend,
-};
-constexpr int kEconBoxes = 20;
 
 // What a box accepts from the keyboard. A double quote would shift every
 // later item of the analysis file, so no box takes one.
@@ -101,15 +77,9 @@ enum class EconButton {
 constexpr int kEconButtons = 10;
 const char* buttonName(EconButton button);
 
-// One enable or disable, in the order a handler makes them.
-struct ButtonChange {
-    EconButton button;
-    bool enabled;
-    bool operator==(const ButtonChange& o) const {
-        return button == o.button && enabled == o.enabled;
-    }
-};
-using ButtonChanges = std::vector<ButtonChange>;
+// The buttons an event switches, in the order a handler switches them.
+using ButtonChange = ButtonStep<EconButton>;
+using ButtonChanges = ButtonSteps<EconButton>;
 
 // What the window's checks, drawings and transfers read of it, control by
 // control: the three list texts, every box's content, whether ValFore and

@@ -34,10 +34,8 @@ enum class EconEvent {
     ManualGraphDone,    // also after a failure the chart routine reported
     ManualGraphFailed,  // Manual Graph's own steps failed
 };
-const ButtonChanges& buttonsAfter(EconEvent event);
 // A successful Calculate makes OkcalBtn the default button in place of
-// CancelBtn, between enabling OkcalBtn and Graphpageshow: this many of its
-// changes come before the move.
-constexpr int kChangesBeforeDefaultMove = 5;
+// CancelBtn, between enabling OkcalBtn and Graphpageshow.
+const ButtonChanges& buttonsAfter(EconEvent event);
 
 }  // namespace vs::econ

@@ -12,13 +12,11 @@
 #include "platform/pointer.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
-#include "results/resultwindow.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
 #include "state/statusline.h"
 #include "state/summarystore.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +30,6 @@ namespace vs {
 namespace {
 
 using fund::EntrySet;
-
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 // A control on a tab is designed from the tab control's top left; Qt puts
 // it on the page, below the row of tabs.
@@ -104,8 +100,9 @@ void trappingErrors(F&& f) {
 Fundform::Fundform() {
     setObjectName(QStringLiteral("Fundform"));
     setWindowTitle(QStringLiteral("Fundamental Analysies"));
-    // A fixed dialog border, no minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The window manager's close hides it without evaluating; everything
+    // chosen stays.
+    form::fixedDialog(this, [] { return true; });
     paintLightGrey(this);
     setFont(designFont(8.25, true));
 
@@ -159,9 +156,9 @@ void Fundform::buildSide(FundSide side, QWidget* page) {
 
     QListWidget* risk = list(side, FundKind::Risk);
     for (int k = 0; k < kRiskEntries; ++k) {
-        QPushButton* b = form::button(risk->parentWidget(), fund::riskButtonName(side, k),
-                                      fund::declarationCaption(fund::Declaration::Undeclared),
-                                      onTab(riskButtonPlace(k)));
+        QPushButton* b =
+            form::button(risk->parentWidget(), fund::riskButtonName(side, k),
+                         declarationCaption(Declaration::Undeclared), onTab(riskButtonPlace(k)));
         b->setFont(designFont(8.25));
         b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, side, k] { riskmoveClick(side, k); });
@@ -198,7 +195,7 @@ QListWidget* Fundform::buildList(FundSide side, FundKind kind, QWidget* page) {
     l->setSelectionMode(QAbstractItemView::MultiSelection);
     l->setFont(designFont(risk ? kRiskListPoints : kListPoints));
     QPalette p = l->palette();
-    p.setColor(QPalette::Base, kLightGrey);
+    p.setColor(QPalette::Base, kWindowGrey);
     p.setColor(QPalette::Text, Qt::black);
     l->setPalette(p);
     l->addItems(fund::listTexts(kind));
@@ -328,7 +325,7 @@ void Fundform::deselectAll(const std::function<void(FundSide, FundKind)>& afterL
 
 void Fundform::resetStores() {
     resetFundamental(DECVAL.Fund);
-    const QString undeclared = fund::declarationCaption(fund::Declaration::Undeclared);
+    const QString undeclared = declarationCaption(Declaration::Undeclared);
     for (FundSide side : kFundSideOrder)
         for (int k = 0; k < kRiskEntries; ++k) setCaption(side, k, undeclared);
 }
@@ -505,11 +502,6 @@ void Fundform::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void Fundform::closeEvent(QCloseEvent* e) {
-    // Hidden without evaluating; everything chosen stays.
-    e->accept();
 }
 
 }  // namespace vs

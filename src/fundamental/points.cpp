@@ -31,30 +31,6 @@ std::int32_t entryPoints(double pct, const TaggedValue& weight) {
     return num::toInt32(pct * weight.toNumber());
 }
 
-Declaration declarationOf(const QString& caption) {
-    if (caption == QLatin1String("G/B"))
-        return Declaration::Undeclared;
-    if (caption == QLatin1String("Good"))
-        return Declaration::Good;
-    if (caption == QLatin1String("Bad"))
-        return Declaration::Bad;
-    return Declaration::Unknown;
-}
-
-QString declarationCaption(Declaration d) {
-    switch (d) {
-        case Declaration::Undeclared:
-            return QStringLiteral("G/B");
-        case Declaration::Good:
-            return QStringLiteral("Good");
-        case Declaration::Bad:
-            return QStringLiteral("Bad");
-        case Declaration::Unknown:
-            break;
-    }
-    return QString();
-}
-
 std::optional<std::int32_t> signedRiskPoints(double pct, const TaggedValue& weight,
                                              const QString& caption) {
     switch (declarationOf(caption)) {

@@ -30,18 +30,6 @@ double riskPercent(const TaggedValue& pctText);
 // the 32-bit range (only an edited file brings such values).
 std::int32_t entryPoints(double pct, const TaggedValue& weight);
 
-// A risk entry's declaration, held as its button's caption and compared
-// exactly, letter case included.
-enum class Declaration { Undeclared, Good, Bad, Unknown };
-
-Declaration declarationOf(const QString& caption);
-// "G/B", "Good" or "Bad"; the empty text for Unknown.
-QString declarationCaption(Declaration d);
-inline bool isDeclared(const QString& caption) {
-    const Declaration d = declarationOf(caption);
-    return d == Declaration::Good || d == Declaration::Bad;
-}
-
 // The signed points of a risk entry: negative when declared good, positive
 // when bad; nothing for any other caption, whose points stay as they are.
 std::optional<std::int32_t> signedRiskPoints(double pct, const TaggedValue& weight,

@@ -13,7 +13,6 @@
 #include "platform/widgets.h"
 #include "state/decval.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -32,7 +31,6 @@ using history::BoxKind;
 using history::Field;
 
 namespace {
-const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 std::atomic<int> g_connectionSerial{0};
 
 // Where each field's box stands: its group (0 the country group, 1 the file
@@ -116,8 +114,8 @@ HistoryForm::HistoryForm()
     : m_connection(QStringLiteral("HistoryDb-%1").arg(++g_connectionSerial)) {
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("History Database"));
-    // A fixed dialog without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only Close hides the window.
+    form::fixedDialog(this);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -300,11 +298,6 @@ bool HistoryForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         activated();
     return QWidget::event(e);
-}
-
-void HistoryForm::closeEvent(QCloseEvent* e) {
-    // No close box: only Close hides the window.
-    e->ignore();
 }
 
 void HistoryForm::keyPressEvent(QKeyEvent* e) {

@@ -65,7 +65,6 @@ public:
     void showMemo(Memo memo);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 

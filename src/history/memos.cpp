@@ -44,8 +44,7 @@ QString fundamentalMemo(const fund::SideChoices& choices) {
                 continue;
             // An undeclared risk is not counted, so it is not listed either.
             if (kind == FundKind::Risk) {
-                const QString& caption = choices.captions[std::size_t(e.index)];
-                if (caption != QLatin1String("Good") && caption != QLatin1String("Bad"))
+                if (!isDeclared(choices.captions[std::size_t(e.index)]))
                     continue;
             }
             out += QLatin1String(e.text) + kCrLf;

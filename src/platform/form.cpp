@@ -44,6 +44,24 @@ private:
     std::function<void()> m_destroyed;
 };
 
+class CloseRefusal : public QObject {
+public:
+    CloseRefusal(QWidget* window, std::function<bool()> mayClose)
+        : QObject(window), m_window(window), m_mayClose(std::move(mayClose)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_window || event->type() != QEvent::Close)
+            return false;
+        if (m_mayClose && m_mayClose())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<bool()> m_mayClose;
+};
+
 }  // namespace
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const Place& p) {
@@ -120,6 +138,15 @@ bool printOrReport(QWidget* window, const QString& failureText) {
         return true;
     message(failureText, Icon::Exclamation, Buttons::Ok, QStringLiteral("Print Error"));
     return false;
+}
+
+void fixedDialog(QWidget* window, std::function<bool()> mayClose) {
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    refuseClose(window, std::move(mayClose));
+}
+
+void refuseClose(QWidget* window, std::function<bool()> mayClose) {
+    window->installEventFilter(new CloseRefusal(window, std::move(mayClose)));
 }
 
 void destroyOnTitleBarClose(QWidget* window, std::function<void()> destroyed) {

@@ -59,6 +59,13 @@ void centreOnScreen(QWidget* window);
 // Returns whether it printed.
 bool printOrReport(QWidget* window, const QString& failureText);
 
+// A fixed dialog frame without minimise, maximise or close box, whose
+// window manager's close (and close()) is refused: only the window's own
+// buttons leave it. Where mayClose answers true the close goes through.
+void fixedDialog(QWidget* window, std::function<bool()> mayClose = {});
+// The close refused as fixedDialog's is, for a window of another frame.
+void refuseClose(QWidget* window, std::function<bool()> mayClose = {});
+
 // The title-bar close destroys the window: it leaves its slot at once, so
 // that the next touch makes it anew, then destroyed runs (to empty what the
 // window showed), and the window is deleted once the current handler ends.

@@ -1,6 +1,7 @@
 #include "platform/graph.h"
 
 #include "platform/fonts.h"
+#include "platform/xlabellayout.h"
 #include "platform/yaxisscale.h"
 
 #include <QBarSeries>
@@ -220,17 +221,6 @@ void Graph::fitTexts() {
         if (axis->isTitleVisible() == text.isEmpty())
             axis->setTitleVisible(!text.isEmpty());
     };
-    // Texts are shortened here, cheaply, to the room they have, so that the
-    // chart's own layout never has to search for a length that fits.
-    // The rooms allow for the margins, the axis labels and the titles.
-    const FittedTitle title = fitTitle(QFontMetrics(m_chart->titleFont()), m.graphTitle(), w - 24);
-    if (m_chart->title() != title.rich)
-        m_chart->setTitle(title.rich);
-    // What the title could not show whole, the pointer shows.
-    setToolTip(title.cut ? m.graphTitle() : QString());
-    setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(), w - 80)));
-    setTitle(m_axisY, rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), h - 70)));
-
     // The legend only where there is room for it beside the plot and for
     // every entry above the next.
     int entries = 0;
@@ -238,65 +228,47 @@ void Graph::fitTexts() {
     const int entryHeight = QFontMetrics(m_chart->legend()->font()).height() + 2;
     const bool legend = entries > 0 && w >= kLegendMinWidth &&
                         (h >= kLegendMinHeight || entries * entryHeight <= h - 40);
-    showLegend(legend);
-
-    // Points stand at 0 .. n-1, each labelled at its own place, a plot's
-    // width / n apart.
-    const int points = m.numPoints();
-    int legendWidth = 0;
+    std::optional<int> widestLegend;
     if (legend) {
         const QFontMetrics fm(m_chart->legend()->font());
+        widestLegend = 0;
         for (int s = 1; s <= m.numSets(); ++s)
-            legendWidth = std::max(legendWidth, fm.horizontalAdvance(m.legend(s)));
-        legendWidth = std::min(legendWidth + 28, w / 2);
+            widestLegend = std::max(*widestLegend, fm.horizontalAdvance(m.legend(s)));
     }
-    const int plot = w - 60 - legendWidth;
-    const int slot = plot / std::max(points, 1) - 4;
-    // Side by side while every label fits its slot, on two lines while that
-    // makes them fit, else upright, so that a crowded axis still names its
-    // points rather than showing only the few short labels.
-    const QFont labelFont = m_axisX->labelsFont();
-    const QFontMetrics lfm(labelFont);
-    auto split = [&](const QString& text) -> std::optional<std::pair<QString, QString>> {
-        std::optional<std::pair<QString, QString>> best;
-        int widest = slot + 1;
-        for (int i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1)) {
-            const QString a = text.left(i);
-            const QString b = text.mid(i + 1);
-            const int wide = std::max(lfm.horizontalAdvance(a), lfm.horizontalAdvance(b));
-            if (wide < widest) {
-                widest = wide;
-                best = std::make_pair(a, b);
-            }
-        }
-        return best;
-    };
-    bool oneLine = true;
-    bool twoLines = true;
-    for (int p = 1; p <= points; ++p) {
-        const QString& text = m.label(p);
-        if (text.isEmpty() || lfm.horizontalAdvance(text) <= slot)
-            continue;
-        oneLine = false;
-        twoLines = twoLines && split(text).has_value();
-    }
-    const bool upright = !oneLine && !twoLines;
-    m_axisX->setLabelsAngle(upright ? -90 : 0);
-    const int uprightRoom = std::min(h / 5, 70);
-    auto shown = [&](const QString& text) {
-        if (upright)
-            return rich(fit(lfm, text, uprightRoom));
-        if (oneLine || lfm.horizontalAdvance(text) <= slot)
-            return rich(fit(lfm, text, slot));
-        const auto lines = split(text);
-        return rich(lines->first) + QStringLiteral("<br>") + rich(lines->second);
+
+    // Texts are shortened here to the rooms the layout gives them.
+    const int points = m.numPoints();
+    std::vector<QString> labels;
+    for (int p = 1; p <= points; ++p) labels.push_back(m.label(p));
+    const QFontMetrics lfm(m_axisX->labelsFont());
+    const XLabelLayout layout =
+        XLabelLayout::compute(w, h, widestLegend, labels,
+                              [&lfm](const QString& text) { return lfm.horizontalAdvance(text); });
+
+    const FittedTitle title =
+        fitTitle(QFontMetrics(m_chart->titleFont()), m.graphTitle(), layout.titleRoom);
+    if (m_chart->title() != title.rich)
+        m_chart->setTitle(title.rich);
+    // What the title could not show whole, the pointer shows.
+    setToolTip(title.cut ? m.graphTitle() : QString());
+    setTitle(m_axisX, rich(fit(QFontMetrics(m_axisX->titleFont()), m.bottomTitle(),
+                               layout.bottomTitleRoom)));
+    setTitle(m_axisY,
+             rich(fit(QFontMetrics(m_axisY->titleFont()), m.leftTitle(), layout.leftTitleRoom)));
+    showLegend(legend);
+
+    m_axisX->setLabelsAngle(layout.labels == XLabelLayout::Labels::Upright ? -90 : 0);
+    auto shown = [&](const XLabelLayout::Shown& s) {
+        if (s.secondLine)
+            return rich(s.line) + QStringLiteral("<br>") + rich(*s.secondLine);
+        return rich(fit(lfm, s.line, s.room));
     };
     // Only points with a label get a category (a grid line and the label at
     // the point); texts met before are kept apart by their point.
     std::vector<std::pair<QString, int>> categories;
     QSet<QString> used;
     for (int p = 1; p <= points; ++p) {
-        const QString text = shown(m.label(p));
+        const QString text = shown(layout.shown[std::size_t(p - 1)]);
         if (text.isEmpty())
             continue;
         const bool seen = used.contains(text);

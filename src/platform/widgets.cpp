@@ -1,14 +1,24 @@
 #include "platform/widgets.h"
 
+#include "platform/buttonsteps.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
 namespace vs {
+
+void paintLightGrey(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kWindowGrey);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
@@ -118,6 +128,22 @@ void setDefaultButton(QWidget* window, QPushButton* button) {
     window->installEventFilter(new DefaultButtonFilter(window, button));
 }
 
+void switchButton(QWidget* window, QPushButton* button, Switch to) {
+    switch (to) {
+        case Switch::Off:
+        case Switch::On:
+            button->setEnabled(to == Switch::On);
+            break;
+        case Switch::Default:
+            setDefaultButton(window, button);
+            break;
+        case Switch::NotDefault:
+            if (defaultButton(window) == button)
+                setDefaultButton(window, nullptr);
+            break;
+    }
+}
+
 QPushButton* defaultButton(const QWidget* window) {
     const auto* f = filterOf<DefaultButtonFilter>(window);
     return f ? f->button() : nullptr;
@@ -138,9 +164,20 @@ void onFocusIn(QWidget* widget, std::function<void()> handler) {
 SingleChoiceList::SingleChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_choosing)
-            emit chosenByUser();
+        if (m_choosing)
+            return;
+        m_changedSincePress = true;
+        emit chosenByUser();
     });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (!m_changedSincePress)
+            emit chosenAgain();
+    });
+}
+
+void SingleChoiceList::mousePressEvent(QMouseEvent* e) {
+    m_changedSincePress = false;
+    QListWidget::mousePressEvent(e);
 }
 
 int SingleChoiceList::chosenRow() const {

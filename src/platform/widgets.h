@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QObject>
@@ -10,6 +11,12 @@ class QPushButton;
 class QWidget;
 
 namespace vs {
+
+// The windows' light grey, &H00E0E0E0&: most windows' background, and that
+// of their locked boxes and lists.
+inline const QColor kWindowGrey{0xE0, 0xE0, 0xE0};
+// Fills the window's background with the light grey.
+void paintLightGrey(QWidget* w);
 
 // A label that reports clicks, for the original's clickable captions.
 class ClickLabel : public QLabel {
@@ -58,13 +65,18 @@ public:
 signals:
     // The user changed the choice.
     void chosenByUser();
+    // The user clicked the row already chosen, which Qt reports as no change.
+    void chosenAgain();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool m_choosing = false;
+    // Whether the user changed the choice since the last press.
+    bool m_changedSincePress = false;
 };
 
 }  // namespace vs

@@ -63,4 +63,23 @@ int nextGraphType(int count, const std::vector<ChartModel*>& charts) {
     }
 }
 
+void writeOpening(ChartModel& chart, ChartOpening step) {
+    switch (step) {
+        case ChartOpening::DataReset:
+            chart.setDataReset(ChartModel::kResetAll);
+            break;
+        case ChartOpening::GivenRange:
+            chart.setYAxisStyle(ChartModel::kGivenRange);
+            break;
+        case ChartOpening::ModeFlag:
+            chart.setAuxiliary(1);
+            break;
+        case ChartOpening::LargeValues:
+        case ChartOpening::BottomTitle:
+        case ChartOpening::GraphTitle:
+        case ChartOpening::LeftTitle:
+            break;
+    }
+}
+
 }  // namespace vs

@@ -39,6 +39,24 @@ std::optional<std::size_t> soleMinimum(const std::vector<double>& values);
 // same way. Neither ever sets the given range back.
 void setSoleLimits(ChartModel& chart, const std::vector<double>& values);
 
+// The writes an estimate chart's routine makes before the chart's body, in
+// an order each of its targets (the window, the Summary, the graph page) has
+// of its own.
+enum class ChartOpening {
+    DataReset,    // every data, label and legend emptied
+    GivenRange,   // the y-axis takes the given range
+    LargeValues,  // the automatic range when a value is above 9999
+    ModeFlag,     // the auxiliary flag, 1
+    BottomTitle,
+    GraphTitle,
+    LeftTitle,
+};
+
+// The write of an opening step that writes the same into every chart
+// (DataReset, GivenRange, ModeFlag); the other steps read the analysis'
+// values, and its routine writes them.
+void writeOpening(ChartModel& chart, ChartOpening step);
+
 // Graph Type: every chart takes the type after count; when the charts refuse
 // it, they and the count go back to the first type, 0. Returns the new count.
 int nextGraphType(int count, const std::vector<ChartModel*>& charts);

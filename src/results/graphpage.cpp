@@ -2,13 +2,13 @@
 
 #include "platform/datetimefmt.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "results/chartview.h"
-#include "results/resultwindow.h"
 
 #include <QDate>
 #include <QEvent>
@@ -93,7 +93,7 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     paintLightGrey(this);
-    setFont(arialFont());
+    setFont(designFont(8.25));
 
     using namespace form;
     const double priceLeft = d.priceLeft;

@@ -1,6 +1,7 @@
 #include "results/summary.h"
 
 #include "platform/datetimefmt.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/maskedit.h"
@@ -8,7 +9,6 @@
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "results/chartview.h"
-#include "results/resultwindow.h"
 #include "state/summarystore.h"
 
 #include <QDate>
@@ -103,7 +103,7 @@ Summary::Summary() {
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     paintLightGrey(this);
-    setFont(arialFont());
+    setFont(designFont(8.25));
     buildHeader();
     buildResults();
     buildCharts();

@@ -1,12 +1,12 @@
 #include "results/techgraph.h"
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/graph.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "results/analysiswindows.h"
 #include "results/chartview.h"
-#include "results/resultwindow.h"
 #include "state/techgraphstore.h"
 
 #include <QEvent>
@@ -27,7 +27,7 @@ TechGraph::TechGraph() {
     m_graph1->setObjectName(QStringLiteral("Graph1"));
     QPushButton* print =
         form::button(this, "Printformbtn", QStringLiteral("&Print Form"), {0, 0, 855, 375});
-    print->setFont(arialFont());
+    print->setFont(designFont(8.25));
     // Both start at the top-left corner; the button stays clickable on top.
     print->raise();
     setDefaultButton(this, print);

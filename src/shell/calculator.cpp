@@ -7,7 +7,6 @@
 #include "platform/twips.h"
 #include "platform/widgets.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -233,8 +232,8 @@ Calculator::Calculator() {
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A fixed dialog frame without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Escape and the window manager cannot close it; only its quit does.
+    form::fixedDialog(this, [this] { return m_quitting; });
     setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -341,14 +340,6 @@ void Calculator::operatorClick(int index) {
 void Calculator::command1Click() {
     m_quitting = true;
     close();
-}
-
-void Calculator::closeEvent(QCloseEvent* e) {
-    // No close box: Escape and the window manager cannot close it.
-    if (m_quitting)
-        e->accept();
-    else
-        e->ignore();
 }
 
 }  // namespace vs

@@ -74,9 +74,6 @@ public:
 
     const CalculatorEngine& engine() const { return m_engine; }
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void after();
     void numberClick(int index);

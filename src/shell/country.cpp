@@ -15,7 +15,6 @@
 #include "shell/kambrel.h"
 
 #include <QAbstractItemModel>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -171,7 +170,6 @@ private:
 // ------------------------------------------------------------------ window
 
 namespace {
-const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
 // The label places of the three tabs inside the strip, in twips.
 constexpr std::array<std::array<int, 4>, 3> kTabPlaces{
@@ -259,8 +257,8 @@ constexpr const char* kPhoneFields[2] = {phonelist::kWorkPhone, phonelist::kHome
 Country::Country() : m_connection(QStringLiteral("CountryDb-%1").arg(++g_connectionSerial)) {
     setObjectName(QStringLiteral("Country"));
     setWindowTitle(QStringLiteral("Country Database"));
-    // A fixed dialog frame without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only OK hides the window.
+    form::fixedDialog(this);
     setFixedSize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -441,11 +439,6 @@ void Country::disableUpdate() {
 
 std::int64_t Country::savedId() const {
     return m_data1->savedKey();
-}
-
-void Country::closeEvent(QCloseEvent* e) {
-    // No close box: only OK hides the window.
-    e->ignore();
 }
 
 bool Country::eventFilter(QObject* watched, QEvent* event) {

@@ -90,7 +90,6 @@ public:
     void tabClick(int tab);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

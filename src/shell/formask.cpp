@@ -10,14 +10,12 @@
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "results/summary.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
 #include "state/priceconfirmation.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +38,8 @@ QString priceLine(const QString& currency1, const QString& currency2, const QStr
 
 FormAsk::FormAsk() {
     setObjectName(QStringLiteral("FormAsk"));
-    // A fixed dialog without title-bar buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only Yes and No end the window.
+    form::fixedDialog(this, [this] { return m_closing; });
     paintLightGrey(this);
     setFont(designFont(8.25));
 
@@ -158,12 +156,6 @@ void FormAsk::dismiss() {
     m_closing = true;
     hide();
     deleteLater();
-}
-
-void FormAsk::closeEvent(QCloseEvent* e) {
-    // No close box: only Yes and No end the window.
-    if (!m_closing)
-        e->ignore();
 }
 
 }  // namespace vs

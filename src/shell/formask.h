@@ -29,9 +29,6 @@ public:
     void yesansClick();
     void noansClick();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void dismiss();
 

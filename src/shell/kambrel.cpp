@@ -1,9 +1,5 @@
 #include "shell/kambrel.h"
 
-#include "documents/documentcheck.h"
-#include "documents/documentreader.h"
-#include "documents/documentsave.h"
-#include "documents/documentstores.h"
 #include "documents/regularfile.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
@@ -19,7 +15,6 @@
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
-#include "platform/program.h"
 #include "platform/textlimit.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
@@ -33,7 +28,6 @@
 #include "state/analysisreset.h"
 #include "state/decval.h"
 #include "state/mainwindowstore.h"
-#include "state/summarystore.h"
 #include "technical/techniform.h"
 #include "trend/trendform.h"
 
@@ -42,9 +36,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -54,6 +45,7 @@
 #include <QToolButton>
 
 #include <string>
+#include <utility>
 
 namespace vs {
 
@@ -145,7 +137,7 @@ void Kambrel::buildMenus() {
         {"SaveHistory", "Save to History Database", "", false, [this] { saveHistoryClick(); },
          &Kambrel::m_saveHistoryItem},
         {"Separator1", nullptr, "", true, nullptr, nullptr},
-        {"DeleteFile", "&Delete", "", true, [this] { deleteFileClick(); }, nullptr},
+        {"DeleteFile", "&Delete", "", true, [this] { m_file.fileDelete(); }, nullptr},
         {"Separator3", nullptr, "", true, nullptr, nullptr},
         {"file_exit", "&Exit", "", true, [this] { exitClick(); }, nullptr},
     };
@@ -174,7 +166,7 @@ void Kambrel::buildControls() {
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->setAutoFillBackground(true);
     QPalette pal = m_surface->palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Window, kWindowGrey);
     m_surface->setPalette(pal);
     m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
@@ -208,7 +200,7 @@ void Kambrel::buildControls() {
         s.list->setEditable(false);
         s.list->setFont(designFont(8.25, true));
         QPalette p = s.list->palette();
-        p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+        p.setColor(QPalette::Button, kWindowGrey);
         s.list->setPalette(p);
         s.list->setEnabled(d.listEnabled);
         placeTwips(s.list, 120, d.listTop, 2535, 330);
@@ -356,10 +348,14 @@ FundSide Kambrel::fundSide(const Side& s) const {
     return &s == &m_sides[0] ? FundSide::First : FundSide::Rival;
 }
 
-Kambrel::Side& Kambrel::side(int which) {
+const Kambrel::Side& Kambrel::side(int which) const {
     VS_REQUIRE(which == 1 || which == 2,
                "Kambrel::side: which " + std::to_string(which) + " is neither 1 nor 2");
     return m_sides[std::size_t(which - 1)];
+}
+
+Kambrel::Side& Kambrel::side(int which) {
+    return const_cast<Side&>(std::as_const(*this).side(which));
 }
 
 void Kambrel::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
@@ -676,15 +672,6 @@ void Kambrel::newanalysis() {
     setStatus(QStringLiteral("New Analysis"));
 }
 
-void Kambrel::resetRiskCodes() {
-    doc::resetRiskCodes(m_marks);
-}
-
-void Kambrel::resetSpareValues() {
-    doc::resetSpareValues(m_spares);
-    DECVAL.SpareValue = TaggedValue::int16(0);
-}
-
 void Kambrel::listDeselected(FundSide side, FundKind kind) {
     const int dots = progressAfterList(side, kind);
     if (m_reset && m_reset->showsProgress && dots >= 0)
@@ -884,174 +871,29 @@ void Kambrel::printClick() {
         this, QStringLiteral("The main Valsorin form could not be printed, Check your Printer."));
 }
 
-// --- The analysis file ---------------------------------------------------------------
+// --- What the analysis file asks of the window -------------------------------------
 
-namespace {
-const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR";
-const char* const kSaveAsFilter =
-    "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
-
-doc::EconomicWindowValues economicValues(const EconFileContent& c) {
-    doc::EconomicWindowValues v;
-    const auto& b = c.boxes;
-    for (int i = 0; i < 6; ++i) {
-        v.VL[std::size_t(i)] = b[std::size_t(i)];
-        v.PR[std::size_t(i)] = b[std::size_t(10 + i)];
-    }
-    v.CurVL = b[6];
-    v.ValLine = b[7];
-    v.ValFore = b[8];
-    v.ValTrend = b[9];
-    v.CurPR = b[16];
-    v.PRLine = b[17];
-    v.PRFore = b[18];
-    v.PRTrend = b[19];
-    v.EconPanel = c.caption;
-    v.ComboCountry = c.country;
-    v.ComboPeriode = c.period;
-    v.ComboEconomic = c.indicator;
-    return v;
+int Kambrel::countryIndex(int which) const {
+    return side(which).list->currentIndex();
 }
 
-EconFileContent economicContent(const doc::EconomicWindowValues& v) {
-    EconFileContent c;
-    auto& b = c.boxes;
-    for (int i = 0; i < 6; ++i) {
-        b[std::size_t(i)] = v.VL[std::size_t(i)];
-        b[std::size_t(10 + i)] = v.PR[std::size_t(i)];
-    }
-    b[6] = v.CurVL;
-    b[7] = v.ValLine;
-    b[8] = v.ValFore;
-    b[9] = v.ValTrend;
-    b[16] = v.CurPR;
-    b[17] = v.PRLine;
-    b[18] = v.PRFore;
-    b[19] = v.PRTrend;
-    c.caption = v.EconPanel;
-    c.country = v.ComboCountry;
-    c.period = v.ComboPeriode;
-    c.indicator = v.ComboEconomic;
-    return c;
-}
-
-const QString kCaptions[] = {QStringLiteral("G/B"), QStringLiteral("Good"), QStringLiteral("Bad")};
-}  // namespace
-
-QString Kambrel::defaultFileName() const {
-    return QDir(DECVAL.AppPath)
-        .filePath(m_sides[0].code->text() + m_sides[1].code->text() + QStringLiteral(".VSR"));
-}
-
-void Kambrel::capturefundlists() {
-    setWindowTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_fileName);
-    MousePointer::setBusy();
-    const Fundform& f = vs::window<Fundform>();
-    for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair})
-        for (FundSide side : kFundSideOrder)
-            for (int k = 0; k < entryCount(kind); ++k)
-                m_marks.flags(side, kind).store(k, f.isSelected(side, kind, k) ? 1 : 0);
-    for (FundSide side : kFundSideOrder)
-        for (int k = 0; k < kRiskEntries; ++k) {
-            const bool selected = f.isSelected(side, FundKind::Risk, k);
-            m_marks.flags(side, FundKind::Risk).store(k, selected ? 1 : 0);
-            if (!selected)
-                continue;  // an undeclared item keeps the code it had
-            const QString caption = f.caption(side, k);
-            for (std::int16_t code = 0; code < 3; ++code)
-                if (caption == kCaptions[code]) {
-                    m_marks.codes(side).store(k, code);
-                    break;
-                }
-        }
-    MousePointer::setNormal();
-}
-
-doc::AnalysisDocument Kambrel::captureDocument() const {
-    doc::AnalysisDocument d;
-    doc::captureStores(d, DECVAL);
-    doc::captureMainWindow(d, MainWindowStore::current());
-    d.main.FileCountryIndex = std::int16_t(m_sides[0].list->currentIndex());
-    d.main.FileRivalIndex = std::int16_t(m_sides[1].list->currentIndex());
-    d.marks = m_marks;
-    const TaggedValue spare = d.spares.SpareValue;
-    d.spares = m_spares;
-    d.spares.SpareValue = spare;
-    d.economic = economicValues(vs::window<EconForm>().fileContent());
-    doc::captureSummary(d, summaryStore().content());
-    d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
-    d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
-    d.Picture1Path = m_sides[0].picturePath;
-    d.Picture2Path = m_sides[1].picturePath;
-    return d;
-}
-
-bool Kambrel::saveanalysis(const QString& path) {
-    MousePointer::setBusy();
-    setWindowTitle(QStringLiteral("Valsorin [Saving] ") + path);
-    setStatus(QStringLiteral("Saving ") + path);
-    try {
-        doc::saveDocument(captureDocument(), path);
-    } catch (const doc::DocumentSaveError& e) {
-        // The old file is whole: the save replaces it only once complete.
-        // The reason goes with the message, so that the user can mend it.
-        MousePointer::setNormal();
-        message(QStringLiteral("Some error Acure, Save File ") + path + QStringLiteral(" Failed") +
-                    crlf() + e.reason(),
-                Icon::Exclamation, Buttons::Ok);
-        return false;
-    }
-    m_saveHistoryItem->setEnabled(true);
-    MousePointer::setNormal();
-    message(QStringLiteral("Saving ") + path + QStringLiteral(" Completed"), Icon::Information,
-            Buttons::Ok);
-    return true;
-}
-
-bool Kambrel::overwriteCheck() {
-    if (!QFileInfo::exists(m_fileName))
-        return true;
-    MousePointer::setNormal();
-    const Answer a = message(QStringLiteral("Overwrite existing file?"), Icon::Question,
-                             Buttons::YesNo, QString(), Answer::No);
-    if (a != Answer::Yes) {
-        MousePointer::setNormal();
-        return false;
-    }
-    MousePointer::setBusy();
-    return true;
-}
-
-bool Kambrel::writing() {
-    const QString title = windowTitle();
-    setStatus(QStringLiteral("Saving file :") + m_fileName);
-    capturefundlists();
-    if (saveanalysis(m_fileName))
-        return true;
-    // Nothing was saved: the window says no more that it is saving.
-    setWindowTitle(title);
-    return false;
-}
-
-void Kambrel::refreshTitle() {
-    setWindowTitle(QStringLiteral("Kambrel ") + m_fileName + QStringLiteral(" (") +
-                   first().code->text() + QStringLiteral("-") + rival().code->text() +
-                   QStringLiteral(")"));
+const TaggedValue& Kambrel::storedPicturePath(int which) const {
+    return side(which).picturePath;
 }
 
 void Kambrel::filemnuClick(int index) {
     switch (index) {
         case 0:
-            fileNew();
+            m_file.fileNew();
             break;
         case 1:
-            fileOpen();
+            m_file.fileOpen();
             break;
         case 2:
-            fileSave();
+            m_file.fileSave();
             break;
         case 3:
-            fileSaveAs();
+            m_file.fileSaveAs();
             break;
         default:
             break;
@@ -1065,46 +907,6 @@ QStringList Kambrel::countryEntries() const {
     return entries;
 }
 
-void Kambrel::fileOpen() {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Open;
-    r.title = QStringLiteral("Open File");
-    r.directory = DECVAL.AppPath;
-    r.filter = QString::fromLatin1(kOpenFilter);
-    r.filterIndex = 1;
-    const auto path = fileDialog(r);
-    if (!path || path->isEmpty())
-        return;
-    // The whole file is read and checked, its values against what the
-    // restore takes and its pair found in the lists, before anything is
-    // cleared: a file that fails changes nothing, so a later Save cannot
-    // write an emptied analysis over it.
-    MousePointer::setBusy();
-    const doc::DocumentRead read = doc::readDocumentFile(*path);
-    std::optional<doc::CountryPair> pair;
-    if (read.ok() && !doc::applyRefusal(*read.document))
-        pair = doc::resolveCountryPair(read.document->main, countryEntries());
-    const auto failed = [&] {
-        MousePointer::setNormal();
-        message(QStringLiteral("Some error Acure, Open File ") + *path + QStringLiteral(" Failed"),
-                Icon::Exclamation, Buttons::Ok);
-    };
-    if (!pair) {
-        failed();
-        return;
-    }
-    setFileName(*path);
-    resetforopen();
-    // The check leaves the restore nothing to refuse; should it refuse all
-    // the same, the open fails where it stands, as the original's trap did.
-    try {
-        loadanalysis(m_fileName, *read.document, *pair);
-    } catch (const vs::Error&) {
-        failed();
-    }
-    refreshTitle();
-}
-
 void Kambrel::chooseCountry(Side& s, int index) {
     // A choice of the country already shown runs its flow all the same.
     if (s.list->currentIndex() == index) {
@@ -1115,168 +917,54 @@ void Kambrel::chooseCountry(Side& s, int index) {
     }
 }
 
-void Kambrel::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
-                           const doc::CountryPair& pair) {
-    MousePointer::setBusy();
-    setWindowTitle(QStringLiteral("Valsorin [Prepare Loading]") + path);
-    setStatus(QStringLiteral("Loading data"));
-    doc::applyStores(d, DECVAL);
-    m_marks = d.marks;
-    m_spares = d.spares;
-    m_fileCountryIndex = d.main.FileCountryIndex;
-    m_fileRivalIndex = d.main.FileRivalIndex;
-
-    setWindowTitle(QStringLiteral("Valsorin [Transfering]") + path);
-    setStatus(QStringLiteral("Open Analysis 1 ") + d.main.currency2 + QStringLiteral(" = ") +
-              d.main.price + QStringLiteral(" ") + d.main.currency1);
-    MousePointer::setNormal();
+void Kambrel::choosePair(int country, int rivalCountry) {
     // The file's first country still chosen as the rival would meet the
     // same-country check and leave a mixed pair: the rival goes first.
-    if (rival().list->currentIndex() == pair.country) {
+    if (rival().list->currentIndex() == country) {
         {
             const QSignalBlocker block(rival().list);
             rival().list->setCurrentIndex(0);
         }
         clearCode(rival());
     }
-    chooseCountry(first(), pair.country);
-    chooseCountry(rival(), pair.rival);
+    chooseCountry(first(), country);
+    chooseCountry(rival(), rivalCountry);
+}
 
-    MousePointer::setBusy();
-    m_prize->setValue(d.main.price);
-    setPriceFormat(d.main.priceFormat);
-    // Composed anew each time from the codes as they are then.
-    const auto loadedCaption = [&] {
-        return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") + first().code->text() +
-               QStringLiteral("-") + rival().code->text() + QStringLiteral(")");
-    };
-    setWindowTitle(loadedCaption());
-    const QString pattern = m_prize->format();
-    vs::window<Techniform>().setPriceFormat(pattern);
-    vs::window<TrendForm>().setPriceFormat(pattern);
-    vs::window<EconForm>().restoreFromFile(economicContent(d.economic), pattern,
-                                           first().list->currentText(),
-                                           rival().list->currentText());
-    doc::applySummary(d, summaryStore());
+void Kambrel::showPrice(const QString& price, const QString& pattern) {
+    m_prize->setValue(price);
+    setPriceFormat(pattern);
+}
 
-    // The price confirmation, as OK pressed by Enter: the open goes on once
-    // its window has closed.
+void Kambrel::confirmPriceByEnter() {
     m_prize->setFocus(Qt::OtherFocusReason);
     m_okbtn->setEnabled(true);
     m_okbtn->setFocus(Qt::OtherFocusReason);
     m_okbtn->click();
+}
 
-    setStatus(QStringLiteral("Reading file :") + path);
-    restorefundlists();
-    vs::window<TrendForm>().enableLastValue();
-    vs::window<Techniform>().enableLastValue();
-    setStatus(QStringLiteral("Opening file :") + path);
-
+void Kambrel::showPictures(const TaggedValue& picture, const TaggedValue& rivalPicture) {
     // A picture that cannot be shown leaves its box empty and keeps its
     // path: a file from the original names Windows paths.
-    first().picturePath = d.Picture1Path;
-    rival().picturePath = d.Picture2Path;
+    first().picturePath = picture;
+    rival().picturePath = rivalPicture;
     for (Side* s : {&first(), &rival()}) {
         const QString path = s->picturePath.toText();
         if (path.isEmpty() || !showPicture(*s, path))
             showPicture(*s, QPixmap());
     }
+}
 
-    MousePointer::setNormal();
-    setWindowTitle(loadedCaption());
+bool Kambrel::canSave() const {
+    return m_saveItem->isEnabled();
+}
+
+void Kambrel::openSaveCommands() {
     for (QAction* a : {m_saveItem, m_saveAsItem, m_saveHistoryItem}) a->setEnabled(true);
-    message(QStringLiteral("Loading ") + path + QStringLiteral(" success"), Icon::Information,
-            Buttons::Ok);
 }
 
-void Kambrel::restorefundlists() {
-    MousePointer::setBusy();
-    setStatus(QStringLiteral("Transfering data"));
-    Fundform& f = vs::window<Fundform>();
-    for (FundSide side : kFundSideOrder)
-        for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair, FundKind::Risk})
-            for (int k = 0; k < entryCount(kind); ++k)
-                f.setSelected(side, kind, k, m_marks.flags(side, kind).number(k) != 0);
-    restoreriskcaptions();
-    MousePointer::setNormal();
-}
-
-void Kambrel::restoreriskcaptions() {
-    MousePointer::setBusy();
-    Fundform& f = vs::window<Fundform>();
-    for (FundSide side : kFundSideOrder)
-        for (int k = 0; k < kRiskEntries; ++k) {
-            const double code = m_marks.codes(side).number(k);
-            for (int c = 0; c < 3; ++c)
-                if (code == c)
-                    f.setCaption(side, k, kCaptions[c]);
-        }
-    MousePointer::setNormal();
-}
-
-void Kambrel::fileSave() {
-    if (m_fileName.isEmpty())
-        setFileName(defaultFileName());
-    if (!overwriteCheck())
-        return;
-    writing();
+void Kambrel::openSaveHistory() {
     m_saveHistoryItem->setEnabled(true);
-    refreshTitle();
-}
-
-void Kambrel::fileNew() {
-    if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
-        Answer::Yes)
-        return;
-    const Answer a = message(QStringLiteral("File not save, Do you want to save last Analysis ?"),
-                             Icon::Question, Buttons::YesNoCancel);
-    if (a == Answer::Cancel)
-        return;
-    if (a == Answer::Yes) {
-        if (m_fileName.isEmpty())
-            setFileName(defaultFileName());
-        // Every analysis of a pair shares the default name: ask before
-        // replacing, and keep the analysis when the save did not happen.
-        if (!overwriteCheck() || !writing())
-            return;
-    }
-    setFileName(QString());
-    newanalysis();
-    if (a == Answer::No)
-        refreshTitle();
-}
-
-void Kambrel::deleteFileClick() {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Open;
-    r.title = QStringLiteral("Delete File");
-    r.directory = DECVAL.AppPath;
-    r.filter = QString::fromLatin1(kOpenFilter);
-    r.filterIndex = 1;
-    const auto path = fileDialog(r);
-    // Whatever cannot be deleted stays, without a message.
-    if (path && !path->isEmpty())
-        QFile::remove(*path);
-}
-
-void Kambrel::fileSaveAs() {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Save;
-    r.title = QStringLiteral("Save As File");
-    r.directory = DECVAL.AppPath;
-    r.filter = QString::fromLatin1(kSaveAsFilter);
-    r.filterIndex = 1;
-    const auto path = fileDialog(r);
-    // A cancelled dialog keeps the current name.
-    if (!path)
-        return;
-    setFileName(*path);
-    if (path->isEmpty())
-        return;
-    if (!overwriteCheck())
-        return;
-    writing();
-    refreshTitle();
 }
 
 // --- History ------------------------------------------------------------------------
@@ -1292,29 +980,7 @@ void Kambrel::saveHistoryClick() {
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
-    // A history record not yet stored is offered before anything else.
-    if (!offerPendingHistory())
-        return;
-    // Asked whenever there is an analysis to save, whatever the price box
-    // shows at the moment: it may just have been cleared for retyping.
-    if (!m_saveItem->isEnabled()) {
-        endProgram();
-        return;
-    }
-    const Answer a = message(
-        QStringLiteral("File not save, Do you want to save ") + m_fileName + QStringLiteral(" ?"),
-        Icon::Question, Buttons::YesNoCancel);
-    if (a == Answer::Cancel)
-        return;
-    if (a == Answer::Yes) {
-        if (m_fileName.isEmpty())
-            setFileName(defaultFileName());
-        // Every analysis of a pair shares the default name: ask before
-        // replacing, and stay in the program when nothing was saved.
-        if (!overwriteCheck() || !writing())
-            return;
-    }
-    endProgram();
+    m_file.fileExit();
 }
 
 void Kambrel::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/analysisdocument.h"
+#include "shell/analysisfile.h"
 #include "shell/resetform.h"
 #include "state/fundamental.h"
 
@@ -112,37 +112,36 @@ public:
     // The reset before an analysis file is read.
     void resetforopen();
 
-    // --- The analysis file ---
-    // The pair's default file name in the data folder.
-    QString defaultFileName() const;
-    // Copies the fundamental selections and declarations into the marks.
-    void capturefundlists();
-    // Writes the analysis to path; false, after its message, when it failed.
-    bool saveanalysis(const QString& path);
-    // The whole document as the windows hold it now.
-    doc::AnalysisDocument captureDocument() const;
-    // Applies a document that has been read and checked whole, its pair
-    // found in the lists, to every window, with the price confirmation in
-    // the middle. Runs after resetforopen.
-    void loadanalysis(const QString& path, const doc::AnalysisDocument& document,
-                      const doc::CountryPair& pair);
-    // The list indexes of the file last opened.
-    std::int16_t fileCountryIndex() const { return m_fileCountryIndex; }
-    std::int16_t fileRivalIndex() const { return m_fileRivalIndex; }
+    // --- What the analysis file asks of the window ---
+    AnalysisFile& analysisFile() { return m_file; }
+    // The first (1) or rival (2) list's index; the names and codes are
+    // published in MainWindowStore.
+    int countryIndex(int which) const;
+    // The entries of the country lists, the empty first one included.
+    QStringList countryEntries() const;
+    // Chooses an opened file's pair with the full effect of a user's choice.
+    void choosePair(int country, int rivalCountry);
+    // The price box and its pattern, as a file brings them.
+    void showPrice(const QString& price, const QString& pattern);
+    // The price confirmation, as OK pressed by Enter from the price box.
+    void confirmPriceByEnter();
+    // A side's picture path in the kind the file carries.
+    const TaggedValue& storedPicturePath(int which) const;
+    // The pictures a file names; one that cannot be shown leaves its box
+    // empty and keeps its path.
+    void showPictures(const TaggedValue& picture, const TaggedValue& rivalPicture);
+    // Whether File > Save is open: there is an analysis to save.
+    bool canSave() const;
+    // Save, Save As and Save to History Database open.
+    void openSaveCommands();
+    // Save to History Database opens.
+    void openSaveHistory();
 
     // --- The reset's stages that live in the main window ---
-    // The thirty risk codes the analysis file carries.
-    void resetRiskCodes();
-    // The spare values and the spare value of DECVAL.
-    void resetSpareValues();
     // The fundamental lists' stage tells each list done.
     void listDeselected(FundSide side, FundKind kind);
     // Whether the reset running keeps the economic current values.
     bool resetKeepsCurrentValues() const;
-
-    // The selections and codes the analysis file carries, and its spares.
-    const doc::FundMarks& marks() const { return m_marks; }
-    const doc::SpareValues& spareValues() const { return m_spares; }
 
     // Ends the program: Exit, File > Exit and the title-bar close.
     void exitClick();
@@ -177,6 +176,7 @@ private:
     Side& first() { return m_sides[0]; }
     Side& rival() { return m_sides[1]; }
     Side& side(int which);
+    const Side& side(int which) const;
     FundSide fundSide(const Side& s) const;
 
     void buildControls();
@@ -215,24 +215,9 @@ private:
     void loadHistoryClick();
     void rstClick();
     void filemnuClick(int index);
-    void fileOpen();
-    QStringList countryEntries() const;
     // Chooses entry index in a list with the full effect of a user's choice.
     void chooseCountry(Side& s, int index);
-    // The fundamental selections, then the declarations, from the marks.
-    void restorefundlists();
-    void restoreriskcaptions();
-    void fileSave();
-    void fileSaveAs();
-    // Asks before replacing an existing file; false when the user said No.
-    bool overwriteCheck();
-    // "Saving file :", the capture and the save of CurrentFileName; a save
-    // that failed puts the title back.
-    bool writing();
-    void refreshTitle();
     void saveHistoryClick();
-    void deleteFileClick();
-    void fileNew();
 
     std::array<Side, 2> m_sides;
     MaskedEdit* m_prize = nullptr;
@@ -256,13 +241,10 @@ private:
     QString m_fileName;
     QString m_digitCount;
     QString m_okPrice;
-    std::int16_t m_fileCountryIndex = 0;
-    std::int16_t m_fileRivalIndex = 0;
-    doc::FundMarks m_marks;
-    doc::SpareValues m_spares;
     const ResetForm* m_reset = nullptr;  // the reset running, if any
     QAction* m_saveHistoryItem = nullptr;
     int m_validDigitAnswers = 0;
+    AnalysisFile m_file{*this};
 };
 
 }  // namespace vs

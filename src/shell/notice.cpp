@@ -10,7 +10,6 @@
 #include "shell/kambrel.h"
 #include "state/decval.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,6 +61,8 @@ AboutFrm::AboutFrm() {
     setObjectName(QStringLiteral("AboutFrm"));
     // No title bar and no close box; kept out of the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Only its two buttons end the notice.
+    form::refuseClose(this);
     setFixedSize(twipsToPixels(6630), twipsToPixels(4125));
 
     auto* background = new QLabel(this);
@@ -138,11 +139,6 @@ bool AboutFrm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         fillLetter();
     return QWidget::event(e);
-}
-
-void AboutFrm::closeEvent(QCloseEvent* e) {
-    // No close box: only its two buttons end the notice.
-    e->ignore();
 }
 
 void AboutFrm::keyPressEvent(QKeyEvent* e) {

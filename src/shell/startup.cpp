@@ -43,8 +43,9 @@ void connectWindows() {
     });
     reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
     reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
-    reset.connect(ResetStage::RiskCodes, [] { window<Kambrel>().resetRiskCodes(); });
-    reset.connect(ResetStage::WorkValues, [] { window<Kambrel>().resetSpareValues(); });
+    reset.connect(ResetStage::RiskCodes, [] { window<Kambrel>().analysisFile().resetRiskCodes(); });
+    reset.connect(ResetStage::WorkValues,
+                  [] { window<Kambrel>().analysisFile().resetSpareValues(); });
     // The technical and trend windows' own stages (their charts, boxes and
     // periods) are connected here with their windows; their stores are below.
     reset.connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });

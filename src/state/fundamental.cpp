@@ -8,6 +8,16 @@
 namespace vs {
 namespace {
 
+struct DeclarationName {
+    Declaration declaration;
+    const char* caption;
+};
+constexpr DeclarationName kDeclarations[] = {
+    {Declaration::Undeclared, "G/B"},
+    {Declaration::Good, "Good"},
+    {Declaration::Bad, "Bad"},
+};
+
 struct BankNames {
     const char* bank;
     const char* total;
@@ -73,6 +83,27 @@ auto& totalOf(Store& s, FundSide side, FundKind kind) {
 }
 
 }  // namespace
+
+Declaration declarationOf(const QString& caption) {
+    for (const DeclarationName& n : kDeclarations)
+        if (caption == QLatin1String(n.caption))
+            return n.declaration;
+    return Declaration::Unknown;
+}
+
+QString declarationCaption(Declaration d) {
+    for (const DeclarationName& n : kDeclarations)
+        if (n.declaration == d)
+            return QString::fromLatin1(n.caption);
+    return QString();
+}
+
+std::optional<Declaration> declarationOfCode(double code) {
+    for (const DeclarationName& n : kDeclarations)
+        if (code == declarationCode(n.declaration))
+            return n.declaration;
+    return std::nullopt;
+}
 
 void badFundEntry(const char* bank, int k, int size) {
     VS_REQUIRE(false, bank << ": entry " << k << " outside 0.." << size - 1);

@@ -2,8 +2,11 @@
 
 #include "state/taggedvalue.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 namespace vs {
@@ -39,6 +42,25 @@ constexpr int entryCount(FundKind kind) {
     }
     return 0;
 }
+
+// A risk entry's declaration, held as its button's caption and compared
+// exactly, letter case included. Its value is the code the analysis file
+// keeps for it; Unknown, a caption that names none, has no code.
+enum class Declaration : std::int16_t { Undeclared = 0, Good = 1, Bad = 2, Unknown = -1 };
+
+Declaration declarationOf(const QString& caption);
+// "G/B", "Good" or "Bad"; the empty text for Unknown.
+QString declarationCaption(Declaration d);
+inline bool isDeclared(const QString& caption) {
+    const Declaration d = declarationOf(caption);
+    return d == Declaration::Good || d == Declaration::Bad;
+}
+// The code the analysis file keeps: 0 for "G/B", 1 for "Good", 2 for "Bad".
+constexpr std::int16_t declarationCode(Declaration d) {
+    return std::int16_t(d);
+}
+// The declaration a stored code names; nothing for any other value.
+std::optional<Declaration> declarationOfCode(double code);
 
 // One catalogue entry of one country.
 struct FundItem {

@@ -17,7 +17,6 @@
 #include "platform/windows.h"
 #include "results/chartview.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "results/techgraph.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"
@@ -32,7 +31,6 @@
 #include "technical/techsummary.h"
 #include "technical/techtable.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -62,8 +60,8 @@ constexpr Routine kMovingCharts[kPeriodCount] = {
 Techniform::Techniform() {
     setObjectName(QStringLiteral("Techniform"));
     setWindowTitle(QStringLiteral("Technical Analysis"));
-    // A fixed dialog border without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only the window's own buttons hide it.
+    form::fixedDialog(this);
     paintLightGrey(this);
     setFont(designFont(8.25, true));
     buildControls();
@@ -93,73 +91,45 @@ void Techniform::buildControls() {
     placeTwips(m_periode, 120, 480, 1575, 2160);
     connect(m_periode, &SingleChoiceList::chosenByUser, this, &Techniform::periodeClick);
 
+    using TB = tech::TechButton;
     struct ButtonRow {
-        const char* name;
+        TB id;
         const char* caption;
         Place place;
         bool enabled;
-        QPushButton* Techniform::*member;
         void (Techniform::*click)();
     };
     const ButtonRow buttons[] = {
-        {"CancelBtn",
-         "&C",
-         {1800, 600, 495, 375},
-         true,
-         &Techniform::m_cancelBtn,
-         &Techniform::cancelBtnClick},
-        {"Lastval",
-         "&Last Value",
-         {1800, 1080, 1095, 375},
-         false,
-         &Techniform::m_lastval,
-         &Techniform::lastvalClick},
-        {"nextbtn",
-         "&Next",
-         {1800, 1560, 1095, 375},
-         true,
-         &Techniform::m_nextbtn,
-         &Techniform::nextbtnClick},
-        {"calculate",
-         "C&alculate",
-         {1800, 2040, 1095, 375},
-         false,
-         &Techniform::m_calculate,
-         &Techniform::calculateClick},
-        {"Techpagebtn",
+        {TB::CancelBtn, "&C", {1800, 600, 495, 375}, true, &Techniform::cancelBtnClick},
+        {TB::Lastval, "&Last Value", {1800, 1080, 1095, 375}, false, &Techniform::lastvalClick},
+        {TB::nextbtn, "&Next", {1800, 1560, 1095, 375}, true, &Techniform::nextbtnClick},
+        {TB::calculate, "C&alculate", {1800, 2040, 1095, 375}, false, &Techniform::calculateClick},
+        {TB::Techpagebtn,
          "&Transfer to Technical Graph Page",
          {120, 5160, 2775, 375},
          false,
-         &Techniform::m_techpagebtn,
          &Techniform::techpagebtnClick},
-        {"TechOk",
+        {TB::TechOk,
          "&Ok Transfer to Summary",
          {120, 5640, 2775, 375},
          false,
-         &Techniform::m_techOk,
          &Techniform::techOkClick},
-        {"Printformbtn",
+        {TB::Printformbtn,
          "&Print Form",
          {120, 6120, 1335, 375},
          true,
-         &Techniform::m_printformbtn,
          &Techniform::printformbtnClick},
-        {"GraphType",
-         "Graph Type",
-         {1560, 6120, 1335, 375},
-         false,
-         &Techniform::m_graphType,
-         &Techniform::graphTypeClick},
+        {TB::GraphType, "Graph Type", {1560, 6120, 1335, 375}, false, &Techniform::graphTypeClick},
     };
     for (const ButtonRow& b : buttons) {
-        QPushButton* button = form::button(this, QString::fromLatin1(b.name),
+        QPushButton* button = form::button(this, QString::fromLatin1(tech::buttonName(b.id)),
                                            QString::fromLatin1(b.caption), b.place);
         button->setFont(arial);
         button->setEnabled(b.enabled);
-        this->*b.member = button;
+        m_buttons[std::size_t(b.id)] = button;
         connect(button, &QPushButton::clicked, this, b.click);
     }
-    setDefaultButton(this, m_cancelBtn);
+    setDefaultButton(this, button(TB::CancelBtn));
 
     // The estimates, bold, under their captions; Techline takes the slope
     // and stays hidden.
@@ -271,20 +241,19 @@ QString Techniform::pricePattern() {
     return MainWindowStore::current().priceFormat;
 }
 
-void Techniform::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* c : controls) c->setEnabled(on);
+void Techniform::apply(const tech::ButtonSwitch& buttons) {
+    applyButtonSteps(this, buttons, [this](tech::TechButton b) { return button(b); });
+}
+
+QPushButton* Techniform::button(tech::TechButton b) const {
+    return m_buttons[std::size_t(b)];
 }
 
 bool Techniform::event(QEvent* e) {
     // Every showing starts on the "&C" button.
     if (e->type() == QEvent::Show)
-        m_cancelBtn->setFocus(Qt::OtherFocusReason);
+        button(tech::TechButton::CancelBtn)->setFocus(Qt::OtherFocusReason);
     return QWidget::event(e);
-}
-
-void Techniform::closeEvent(QCloseEvent* e) {
-    // No close box: only the window's own buttons hide it.
-    e->ignore();
 }
 
 // --- Boxes --------------------------------------------------------------------
@@ -325,8 +294,7 @@ tech::TechBoxes Techniform::boxes() const {
 }
 
 void Techniform::inputCheck() {
-    m_techOk->setEnabled(false);
-    m_calculate->setEnabled(tech::inputsReady(inputs()));
+    apply(tech::inputCheck(inputs()));
 }
 
 // --- What other windows ask ------------------------------------------------------
@@ -346,7 +314,7 @@ void Techniform::setPriceFormat(const QString& pattern) {
 }
 
 void Techniform::enableLastValue() {
-    m_lastval->setEnabled(true);
+    apply(tech::lastValueOffered());
 }
 
 void Techniform::confirmPrice(const QString& price, const QString& pattern) {
@@ -367,7 +335,7 @@ void Techniform::resetWindow() {
     for (MaskedEdit* box : {m_curRsi, m_lastRsi, m_lastTopRsi, m_lastBtmRsi, m_lastTopPrize,
                             m_lastBtmPrize, m_curPrize, m_tval})
         box->setValue(QString());
-    setEnabled({m_calculate, m_lastval, m_techOk}, false);
+    apply(tech::techReset());
     m_techLabel->clear();
     // Deselecting the period is a change of the list, which runs its click.
     const bool chosen = m_periode->chosenRow() >= 0;
@@ -379,12 +347,12 @@ void Techniform::resetWindow() {
 // --- Period selection, Next and Last Value ------------------------------------------
 
 void Techniform::periodeClick() {
-    m_lastval->setEnabled(true);
+    apply(tech::lastValueOffered());
     const int k = m_periode->chosenRow();
     if (k >= 0) {
-        setEnabled({m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi, m_lastTopPrize,
-                    m_lastBtmRsi, m_lastBtmPrize},
-                   true);
+        for (MaskedEdit* box : {m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi,
+                                m_lastTopPrize, m_lastBtmRsi, m_lastBtmPrize})
+            box->setEnabled(true);
         const MainWindowStore& main = MainWindowStore::current();
         const tech::TechBoxes b = tech::loadPeriod(DECVAL.Tech, k, main.price);
         m_curPrize->setValue(b.inputs.CurPrize);
@@ -490,13 +458,12 @@ void Techniform::calculateClick() {
         if (k >= 0 && tech::runPeriodStep(DECVAL, k, pricePattern(), periodStepWindow()) ==
                           tech::StepOutcome::Undecided)
             return;
-        m_lastval->setEnabled(true);
+        apply(tech::lastValueOffered());
         if (tech::allPeriodsHaveTarget(DECVAL.Tech)) {
             drawtechgraphs();
-            setDefaultButton(this, m_techOk);
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, true);
+            apply(tech::resultsReady());
         } else {
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+            apply(tech::resultsWithheld());
             const std::optional<int> chosen = k >= 0 ? std::optional<int>(k) : std::nullopt;
             for (int j : tech::movesAfterCalculate(DECVAL.Tech, chosen)) selectPeriod(j);
             m_curRsi->setFocus(Qt::OtherFocusReason);
@@ -504,7 +471,7 @@ void Techniform::calculateClick() {
         MousePointer::setNormal();
     } catch (const Error&) {
         MousePointer::setNormal();
-        setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+        apply(tech::resultsWithheld());
         message(QString::fromLatin1(tech::kCalculateFailure), Icon::Exclamation);
     }
 }

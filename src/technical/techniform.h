@@ -3,13 +3,13 @@
 #include "technical/calculation.h"
 #include "technical/periodselection.h"
 #include "technical/recommendation.h"
+#include "technical/techbuttons.h"
 #include "technical/techsheet.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -97,7 +97,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls();
@@ -111,7 +110,8 @@ private:
     void showEstimates(const tech::TechEstimateBoxes& boxes);
     tech::TechBoxes boxes() const;
     static QString pricePattern();
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool on);
+    void apply(const tech::ButtonSwitch& buttons);
+    QPushButton* button(tech::TechButton b) const;
 
     // The input boxes, in the window's rows.
     MaskedEdit* m_lastTopRsi = nullptr;
@@ -134,14 +134,7 @@ private:
     QLineEdit* m_techfore = nullptr;
     QLineEdit* m_techtrend = nullptr;
     QLineEdit* m_techave = nullptr;
-    QPushButton* m_cancelBtn = nullptr;
-    QPushButton* m_lastval = nullptr;
-    QPushButton* m_nextbtn = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QPushButton* m_techpagebtn = nullptr;
-    QPushButton* m_techOk = nullptr;
-    QPushButton* m_printformbtn = nullptr;
-    QPushButton* m_graphType = nullptr;
+    std::array<QPushButton*, tech::kTechButtons> m_buttons{};
     std::array<Graph*, 10> m_graphmoving{};
     Graph* m_graph1 = nullptr;
     // Graph Type's counter: empty until its first press.

@@ -11,8 +11,12 @@ namespace {
 
 using B = TrendButton;
 
-const std::vector<TrendButton> kInputFailureOff{
-    B::calculate, B::MnlGraph, B::TrendOK, B::PrintTrendGraph, B::Graphpageshow, B::graphpagebtn};
+constexpr Switch kOn = Switch::On;
+constexpr Switch kOff = Switch::Off;
+
+const ButtonSwitch kInputFailure{{B::calculate, kOff},     {B::MnlGraph, kOff},
+                                 {B::TrendOK, kOff},       {B::PrintTrendGraph, kOff},
+                                 {B::Graphpageshow, kOff}, {B::graphpagebtn, kOff}};
 
 }  // namespace
 
@@ -40,6 +44,8 @@ const char* buttonName(TrendButton button) {
             return "G3";
         case B::LastvalTrend:
             return "LastvalTrend";
+        case B::CancelBtn:
+            return "CancelBtn";
     }
     VS_REQUIRE(false, "unknown trend button " << int(button));
     return "";
@@ -47,31 +53,43 @@ const char* buttonName(TrendButton button) {
 
 ButtonSwitch inputCheck(const TrendPrices& prices) {
     if (pricesPass(prices))
-        return {{B::calculate}, {}};
-    return {{}, kInputFailureOff};
+        return {{B::calculate, kOn}};
+    return kInputFailure;
 }
 
 const ButtonSwitch& calculateAnswered() {
-    static const ButtonSwitch s{{B::LastvalTrend}, {}};
+    static const ButtonSwitch s{{B::LastvalTrend, kOn}};
     return s;
 }
 
 const ButtonSwitch& calculateDrawn() {
-    static const ButtonSwitch s{{B::PrintTrendGraph, B::TrendOK}, {}};
+    static const ButtonSwitch s{{B::PrintTrendGraph, kOn}, {B::TrendOK, kOn}};
     return s;
 }
 
 const ButtonSwitch& calculateStored() {
-    static const ButtonSwitch s{
-        {B::G1, B::G2, B::G3, B::TrendOK, B::Graphpageshow, B::graphpagebtn, B::GraphType}, {}};
+    static const ButtonSwitch s{{B::G1, kOn},
+                                {B::G2, kOn},
+                                {B::G3, kOn},
+                                {B::TrendOK, kOn},
+                                {B::Graphpageshow, kOn},
+                                {B::graphpagebtn, kOn},
+                                {B::GraphType, kOn},
+                                {B::CancelBtn, Switch::NotDefault}};
     return s;
 }
 
 const ButtonSwitch& calculateFailed(ExcelExchange::Outcome outcome) {
-    static const ButtonSwitch beforeStart{
-        {}, {B::MnlGraph, B::Graphpageshow, B::graphpagebtn, B::TrendOK, B::GraphType}};
-    static const ButtonSwitch notStarted{
-        {}, {B::MnlGraph, B::TrendOK, B::Graphpageshow, B::graphpagebtn, B::GraphType}};
+    static const ButtonSwitch beforeStart{{B::MnlGraph, kOff},
+                                          {B::Graphpageshow, kOff},
+                                          {B::graphpagebtn, kOff},
+                                          {B::TrendOK, kOff},
+                                          {B::GraphType, kOff}};
+    static const ButtonSwitch notStarted{{B::MnlGraph, kOff},
+                                         {B::TrendOK, kOff},
+                                         {B::Graphpageshow, kOff},
+                                         {B::graphpagebtn, kOff},
+                                         {B::GraphType, kOff}};
     switch (outcome) {
         case ExcelExchange::Outcome::ScriptFailed:
         case ExcelExchange::Outcome::Failed:
@@ -86,28 +104,47 @@ const ButtonSwitch& calculateFailed(ExcelExchange::Outcome outcome) {
 }
 
 const ButtonSwitch& manualGraphDone() {
-    static const ButtonSwitch s{
-        {B::PrintTrendGraph, B::TrendOK, B::Graphpageshow, B::graphpagebtn, B::G1, B::G2, B::G3},
-        {}};
+    static const ButtonSwitch s{{B::PrintTrendGraph, kOn},
+                                {B::TrendOK, kOn},
+                                {B::Graphpageshow, kOn},
+                                {B::graphpagebtn, kOn},
+                                {B::G1, kOn},
+                                {B::G2, kOn},
+                                {B::G3, kOn}};
     return s;
 }
 
 const ButtonSwitch& manualGraphFailed() {
-    static const ButtonSwitch s{
-        {},
-        {B::PrintTrendGraph, B::TrendOK, B::G1, B::G2, B::G3, B::Graphpageshow, B::graphpagebtn}};
+    static const ButtonSwitch s{{B::PrintTrendGraph, kOff},
+                                {B::TrendOK, kOff},
+                                {B::G1, kOff},
+                                {B::G2, kOff},
+                                {B::G3, kOff},
+                                {B::Graphpageshow, kOff},
+                                {B::graphpagebtn, kOff}};
     return s;
 }
 
 ButtonSwitch estimatesReplaced(const TrendPrices& prices, const EstimateTexts& estimates) {
-    ButtonSwitch s{{}, {B::TrendOK, B::graphpagebtn}};
-    (manualGraphOffered(prices, estimates) ? s.on : s.off).push_back(B::MnlGraph);
+    const ButtonSwitch off{{B::TrendOK, kOff}, {B::graphpagebtn, kOff}};
+    if (!manualGraphOffered(prices, estimates)) {
+        ButtonSwitch s = off;
+        s.push_back({B::MnlGraph, kOff});
+        return s;
+    }
+    ButtonSwitch s{{B::MnlGraph, kOn}};
+    s.insert(s.end(), off.begin(), off.end());
     return s;
 }
 
 const ButtonSwitch& trendReset() {
-    static const ButtonSwitch s{
-        {}, {B::G1, B::G2, B::G3, B::calculate, B::LastvalTrend, B::TrendOK, B::PrintTrendGraph}};
+    static const ButtonSwitch s{{B::G1, kOff},
+                                {B::G2, kOff},
+                                {B::G3, kOff},
+                                {B::calculate, kOff},
+                                {B::LastvalTrend, kOff},
+                                {B::TrendOK, kOff},
+                                {B::PrintTrendGraph, kOff}};
     return s;
 }
 
@@ -116,14 +153,6 @@ void stepGraphType(TaggedValue& graphTypeCount, const std::array<ChartModel*, kE
     const int next = nextGraphType(int(graphTypeCount.toNumber()),
                                    std::vector<ChartModel*>(charts.begin(), charts.end()));
     graphTypeCount = TaggedValue::int16(std::int16_t(next));
-}
-
-std::vector<int> printedEstimates(const std::array<bool, kEstimates>& framed) {
-    std::vector<int> out;
-    for (int n = 1; n <= kEstimates; ++n)
-        if (framed[std::size_t(n - 1)])
-            out.push_back(n);
-    return out;
 }
 
 }  // namespace vs::trend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/excelexchange.h"
+#include "platform/buttonsteps.h"
 #include "platform/chartmodel.h"
 #include "state/taggedvalue.h"
 #include "trend/boxes.h"
@@ -23,15 +24,13 @@ enum class TrendButton {
     G2,
     G3,
     LastvalTrend,
+    CancelBtn,
 };
 const char* buttonName(TrendButton button);
 
-// The buttons one outcome switches on and off, each list in the order they
-// are switched; a button in neither keeps its state.
-struct ButtonSwitch {
-    std::vector<TrendButton> on;
-    std::vector<TrendButton> off;
-};
+// The buttons one outcome switches, in the order they are switched; a
+// button it does not name keeps its state.
+using ButtonSwitch = ButtonSteps<TrendButton>;
 
 // The input check after any change of a price box: Calculate on when all
 // seven pass; otherwise Calculate and the result commands off.
@@ -39,7 +38,8 @@ ButtonSwitch inputCheck(const TrendPrices& prices);
 
 // Calculate, by step: once the answers are in (Last Value), once the charts
 // are drawn (Print, the Summary transfer), and once the period is stored
-// (the G buttons, the transfers, Graph Page Show, Graph Type).
+// (the G buttons, the transfers, Graph Page Show, Graph Type; and the
+// window is left without a default button).
 const ButtonSwitch& calculateAnswered();
 const ButtonSwitch& calculateDrawn();
 const ButtonSwitch& calculateStored();
@@ -65,9 +65,5 @@ const ButtonSwitch& trendReset();
 // takes it as its graph type; when a chart refuses the number, the count
 // starts again at 0 and all three take type 0.
 void stepGraphType(TaggedValue& graphTypeCount, const std::array<ChartModel*, kEstimates>& charts);
-
-// Print: the estimates whose labels are framed, in label order; each is
-// printed alone, one page each.
-std::vector<int> printedEstimates(const std::array<bool, kEstimates>& framed);
 
 }  // namespace vs::trend

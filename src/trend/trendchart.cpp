@@ -10,35 +10,25 @@
 namespace vs::trend {
 namespace {
 
-// The steps before the chart body, which the three routines write in
-// orders of their own.
-enum class HeaderStep {
-    DataReset,
-    GivenRange,
-    LargeValues,  // the automatic range when a value is above 9999
-    ModeFlag,
-    BottomTitle,
-    GraphTitle,  // each chart's own, before the body is known to run
-    LeftTitle,
-};
-
-// What differs between the targets of the chart.
+// What differs between the targets of the chart: the steps before the
+// chart body, in an order of their own, and the labels.
 struct Profile {
-    std::vector<HeaderStep> header;
+    std::vector<ChartOpening> header;
     // The first label pass: the values as point labels while set 1 is
     // current, before set 2's data and the words.
     bool valueLabels;
 };
 
-const Profile kWindow{
-    {HeaderStep::DataReset, HeaderStep::GivenRange, HeaderStep::LargeValues, HeaderStep::ModeFlag,
-     HeaderStep::BottomTitle, HeaderStep::GraphTitle, HeaderStep::LeftTitle},
-    false};
-const Profile kSummary{{HeaderStep::DataReset, HeaderStep::ModeFlag, HeaderStep::BottomTitle,
-                        HeaderStep::LeftTitle, HeaderStep::GivenRange, HeaderStep::LargeValues},
-                       true};
-const Profile kPage{{HeaderStep::DataReset, HeaderStep::GivenRange, HeaderStep::LargeValues,
-                     HeaderStep::ModeFlag, HeaderStep::BottomTitle, HeaderStep::LeftTitle},
+const Profile kWindow{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
+                       ChartOpening::ModeFlag, ChartOpening::BottomTitle, ChartOpening::GraphTitle,
+                       ChartOpening::LeftTitle},
+                      false};
+const Profile kSummary{
+    {ChartOpening::DataReset, ChartOpening::ModeFlag, ChartOpening::BottomTitle,
+     ChartOpening::LeftTitle, ChartOpening::GivenRange, ChartOpening::LargeValues},
+    true};
+const Profile kPage{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
+                     ChartOpening::ModeFlag, ChartOpening::BottomTitle, ChartOpening::LeftTitle},
                     true};
 
 // One chart and the estimate it shows; 0 draws the header alone.
@@ -52,22 +42,21 @@ QString formatPrice(double value, const QString& pattern) {
 }
 
 bool titleInHeader(const Profile& profile) {
-    for (HeaderStep s : profile.header)
-        if (s == HeaderStep::GraphTitle)
+    for (ChartOpening s : profile.header)
+        if (s == ChartOpening::GraphTitle)
             return true;
     return false;
 }
 
 void header(const Profile& profile, const std::vector<Target>& targets, const TrendChartInput& in) {
-    for (HeaderStep step : profile.header) {
+    for (ChartOpening step : profile.header) {
         switch (step) {
-            case HeaderStep::DataReset:
-                for (const Target& t : targets) t.chart->setDataReset(ChartModel::kResetAll);
+            case ChartOpening::DataReset:
+            case ChartOpening::GivenRange:
+            case ChartOpening::ModeFlag:
+                for (const Target& t : targets) writeOpening(*t.chart, step);
                 break;
-            case HeaderStep::GivenRange:
-                for (const Target& t : targets) t.chart->setYAxisStyle(ChartModel::kGivenRange);
-                break;
-            case HeaderStep::LargeValues: {
+            case ChartOpening::LargeValues: {
                 const auto prices = in.prices.readingOrder();
                 if (holdsLargeValue({prices.begin(), prices.end()},
                                     {in.estimates.begin(), in.estimates.end()},
@@ -76,19 +65,16 @@ void header(const Profile& profile, const std::vector<Target>& targets, const Tr
                         t.chart->setYAxisStyle(ChartModel::kAutomaticRange);
                 break;
             }
-            case HeaderStep::ModeFlag:
-                for (const Target& t : targets) t.chart->setAuxiliary(1);
-                break;
-            case HeaderStep::BottomTitle:
+            case ChartOpening::BottomTitle:
                 for (const Target& t : targets)
                     t.chart->setBottomTitle(trendBottomTitle(in.periodText));
                 break;
-            case HeaderStep::GraphTitle:
+            case ChartOpening::GraphTitle:
                 for (const Target& t : targets)
                     t.chart->setGraphTitle(
                         trendGraphTitle(in.currency1, in.currency2, in.periodText, t.estimate));
                 break;
-            case HeaderStep::LeftTitle:
+            case ChartOpening::LeftTitle:
                 for (const Target& t : targets)
                     t.chart->setLeftTitle(QString::fromLatin1(kTrendLeftTitle));
                 break;

@@ -5,19 +5,16 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "platform/graph.h"
 #include "platform/maskedit.h"
 #include "platform/navigation.h"
 #include "platform/pointer.h"
-#include "platform/printing.h"
 #include "platform/textlimit.h"
 #include "platform/texttip.h"
 #include "platform/twips.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
-#include "results/chartview.h"
+#include "results/estimatecharts.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "state/decval.h"
 #include "state/graphpagestore.h"
 #include "state/mainwindowstore.h"
@@ -28,7 +25,6 @@
 #include "trend/periodselection.h"
 #include "trend/quicksave.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +38,6 @@ namespace {
 
 using trend::TrendButton;
 
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-
 // Where a button stands: on the window or on the estimate panel.
 enum class In { Window, Movelbl };
 
@@ -55,8 +49,8 @@ struct ButtonRow {
     bool enabled;
 };
 
-// The buttons the commands switch, with their places. CancelBtn and Qsave,
-// which nothing switches, are made beside them.
+// The buttons the commands switch, with their places. Qsave, which nothing
+// switches, is made beside them.
 const ButtonRow kSwitched[] = {
     {TrendButton::GraphType, "Graph Type", In::Window, {6600, 120, 1215, 375}, false},
     {TrendButton::Graphpageshow, "&Graph Page Show", In::Window, {7800, 120, 1575, 375}, false},
@@ -73,6 +67,7 @@ const ButtonRow kSwitched[] = {
     {TrendButton::G3, "G3", In::Movelbl, {120, 960, 495, 285}, false},
     {TrendButton::LastvalTrend, "&Last Value", In::Movelbl, {120, 1440, 975, 375}, true},
     {TrendButton::calculate, "C&alculate", In::Movelbl, {1200, 1440, 975, 375}, false},
+    {TrendButton::CancelBtn, "&C", In::Movelbl, {360, 1920, 495, 375}, true},
 };
 
 // The price rows top down, each a caption and a box: the oldest past price
@@ -122,7 +117,7 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& pl
     b->setObjectName(name);
     b->setReadOnly(true);
     b->setFont(designFont(8.25, true));
-    setBackground(b, kLightGrey);
+    setBackground(b, kWindowGrey);
     placeTwips(b, place.left, place.top, place.width, place.height);
     // A long answer shows from its start, where its digits that matter are,
     // and reads whole on hover.
@@ -136,8 +131,8 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const form::Place& pl
 TrendForm::TrendForm() {
     setObjectName(QStringLiteral("TrendForm"));
     setWindowTitle(QStringLiteral("Trend Analysis"));
-    // A fixed dialog frame without minimise, maximise or control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only its own buttons hide it.
+    form::fixedDialog(this);
     paintLightGrey(this);
     buildControls();
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -155,22 +150,13 @@ void TrendForm::buildControls() {
                          kRaised | kCentred);
     m_trendLabel->setFont(panelFont);
 
-    m_trendPeriode = new QListWidget(this);
+    m_trendPeriode = new SingleChoiceList(this);
     m_trendPeriode->setObjectName(QStringLiteral("TrendPeriode"));
-    m_trendPeriode->setSelectionMode(QAbstractItemView::SingleSelection);
-    setBackground(m_trendPeriode, kLightGrey);
+    setBackground(m_trendPeriode, kWindowGrey);
     placeTwips(m_trendPeriode, 120, 480, 1215, 1950);
-    // A click runs the selection, also on the item already selected (which
-    // changes no selection); so does any change of the selection.
-    connect(m_trendPeriode, &QListWidget::itemSelectionChanged, this, [this] {
-        m_selectionChanged = true;
-        trendPeriodeClick();
-    });
-    connect(m_trendPeriode, &QListWidget::itemClicked, this, [this] {
-        if (!m_selectionChanged)
-            trendPeriodeClick();
-    });
-    m_trendPeriode->viewport()->installEventFilter(this);
+    // A click runs the selection, also on the item already selected.
+    connect(m_trendPeriode, &SingleChoiceList::chosenByUser, this, &TrendForm::trendPeriodeClick);
+    connect(m_trendPeriode, &SingleChoiceList::chosenAgain, this, &TrendForm::trendPeriodeClick);
 
     for (const PriceRow& r : kPriceRows) {
         QLabel* caption =
@@ -189,12 +175,7 @@ void TrendForm::buildControls() {
     }
 
     // Stacked in one rectangle; the G buttons choose the one in front.
-    for (int n = 1; n <= trend::kEstimates; ++n) {
-        auto* g = new Graph(this);
-        g->setObjectName(QStringLiteral("Graph%1").arg(n));
-        placeTwips(g, 3480, 480, 5895, 4095);
-        m_graphs[std::size_t(n - 1)] = g;
-    }
+    m_charts.build(this, {3480, 480, 5895, 4095}, EstimateCharts::Start::AllShown);
 
     QLabel* movelbl =
         label(this, QStringLiteral("Movelbl"), QString(), {120, 2520, 3255, 2415}, kRaised);
@@ -213,13 +194,10 @@ void TrendForm::buildControls() {
         b->setEnabled(r.enabled);
         m_buttons[std::size_t(r.id)] = b;
     }
-    m_cancelBtn = form::button(movelbl, QStringLiteral("CancelBtn"), QStringLiteral("&C"),
-                               {360, 1920, 495, 375});
     QPushButton* qsave = form::button(movelbl, QStringLiteral("Qsave"), QStringLiteral("&QSave"),
                                       {1200, 1920, 975, 375});
-    m_cancelBtn->setFont(designFont(8.25));
     qsave->setFont(designFont(8.25));
-    setDefaultButton(this, m_cancelBtn);
+    setDefaultButton(this, button(TrendButton::CancelBtn));
 
     for (int n = 1; n <= trend::kEstimates; ++n) {
         const EstimateRow& r = kEstimateRows[n - 1];
@@ -227,7 +205,7 @@ void TrendForm::buildControls() {
                           {600, r.top, 1575, r.labelHeight}, kBoxed | kCentred);
         l->setFont(designFont(8.25));
         l->setAutoFillBackground(true);
-        setBackground(l, kLightGrey);
+        setBackground(l, kWindowGrey);
         m_labels[std::size_t(n - 1)] = l;
         m_estimates[std::size_t(n - 1)] =
             lockedBox(panel3d1, QString::fromLatin1(trend::kEstimateNames[std::size_t(n - 1)]),
@@ -248,6 +226,7 @@ void TrendForm::buildControls() {
         c[std::size_t(TrendButton::graphpagebtn)] = &TrendForm::graphpagebtnClick;
         c[std::size_t(TrendButton::GraphType)] = &TrendForm::graphTypeClick;
         c[std::size_t(TrendButton::LastvalTrend)] = &TrendForm::lastvalTrendClick;
+        c[std::size_t(TrendButton::CancelBtn)] = &TrendForm::cancelBtnClick;
         return c;
     }();
     for (std::size_t i = 0; i < clicks.size(); ++i)
@@ -255,11 +234,11 @@ void TrendForm::buildControls() {
             connect(m_buttons[i], &QPushButton::clicked, this, clicks[i]);
     for (int n = 1; n <= trend::kEstimates; ++n) {
         QPushButton* g = m_buttons[std::size_t(TrendButton::G1) + std::size_t(n - 1)];
-        m_g[std::size_t(n - 1)] = g;
         connect(g, &QPushButton::clicked, this, [this, n] { gClick(n); });
         onFocusIn(g, [this, n] { gGotFocus(n); });
     }
-    connect(m_cancelBtn, &QPushButton::clicked, this, &TrendForm::cancelBtnClick);
+    m_charts.setButtons(
+        {button(TrendButton::G1), button(TrendButton::G2), button(TrendButton::G3)});
     connect(qsave, &QPushButton::clicked, this, &TrendForm::qsaveClick);
 }
 
@@ -291,15 +270,12 @@ void TrendForm::confirmPrice(const ConfirmedPrice& price) {
 void TrendForm::selectPeriod(int k) {
     VS_REQUIRE(k >= 0 && k < kPeriodCount, "trend period " << k << " outside 0..9");
     // One run of the selection, whether the item was selected before or not.
-    m_trendPeriode->blockSignals(true);
-    m_trendPeriode->setCurrentRow(k, QItemSelectionModel::ClearAndSelect);
-    m_trendPeriode->blockSignals(false);
+    m_trendPeriode->choose(k);
     trendPeriodeClick();
 }
 
 int TrendForm::selectedPeriod() const {
-    const QList<QListWidgetItem*> items = m_trendPeriode->selectedItems();
-    return items.isEmpty() ? -1 : m_trendPeriode->row(items.first());
+    return m_trendPeriode->chosenRow();
 }
 
 void TrendForm::setPriceFormat(const QString& pattern) {
@@ -312,8 +288,7 @@ void TrendForm::enableLastValue() {
 }
 
 void TrendForm::clearCharts() {
-    for (ChartModel& c : m_charts) c.setDrawMode(ChartModel::kClear);
-    showCharts();
+    m_charts.clear();
 }
 
 void TrendForm::resetWindow() {
@@ -322,21 +297,8 @@ void TrendForm::resetWindow() {
     for (QLineEdit* box : m_estimates) box->setText(QString());
     apply(trend::trendReset());
     m_trendLabel->setText(QString());
-    m_trendPeriode->blockSignals(true);
-    m_trendPeriode->clearSelection();
-    m_trendPeriode->blockSignals(false);
+    m_trendPeriode->choose(-1);
     trendPeriodeClick();
-}
-
-bool TrendForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_trendPeriode->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_selectionChanged = false;
-    return QWidget::eventFilter(watched, event);
-}
-
-void TrendForm::closeEvent(QCloseEvent* e) {
-    // Only its own buttons hide it.
-    e->ignore();
 }
 
 // --- The period selection -----------------------------------------------------
@@ -403,7 +365,6 @@ void TrendForm::calculateClick() {
         trend::commitCalculation(DECVAL.Trend, *update);
     }
     apply(trend::calculateStored());
-    setDefaultButton(this, nullptr);
     MousePointer::setNormal();
     gClick(1);
 }
@@ -415,23 +376,18 @@ void TrendForm::drawtrendgraphs() {
     // Drawn into a copy, so that no chart shows a drawing under way; a failed
     // drawing still gives the charts the reset it leaves, as no longer
     // matching the boxes.
-    std::array<ChartModel, trend::kEstimates> drawn = m_charts;
+    std::array<ChartModel, trend::kEstimates> drawn = m_charts.models();
     bool failed = false;
     try {
         trend::drawTrendWindowCharts({&drawn[0], &drawn[1], &drawn[2]}, chartInput());
     } catch (const Error&) {
         failed = true;
     }
-    m_charts = drawn;
-    showCharts();
+    m_charts.models() = drawn;
+    m_charts.show();
     MousePointer::setNormal();
     if (failed)
         message(QString::fromLatin1(trend::kDrawingFailure), Icon::Exclamation, Buttons::Ok);
-}
-
-void TrendForm::showCharts() {
-    for (int n = 0; n < trend::kEstimates; ++n)
-        showChart(*m_graphs[std::size_t(n)], m_charts[std::size_t(n)]);
 }
 
 void TrendForm::drawtrendpage(int slot) {
@@ -455,28 +411,19 @@ void TrendForm::drawtrendpage(int slot) {
 
 void TrendForm::gClick(int estimate) {
     const std::size_t shown = std::size_t(estimate - 1);
-    m_graphs[shown]->raise();
-    setBold(estimate);
-    for (std::size_t i = 0; i < m_graphs.size(); ++i) m_graphs[i]->setVisible(i == shown);
+    m_charts.choose(estimate - 1);
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setFrameShape(i == shown ? QFrame::Box : QFrame::NoFrame);
 }
 
 void TrendForm::gGotFocus(int estimate) {
-    setBold(estimate);
-}
-
-void TrendForm::setBold(int estimate) {
-    for (std::size_t i = 0; i < m_g.size(); ++i) {
-        QFont f = m_g[i]->font();
-        f.setBold(int(i) == estimate - 1);
-        m_g[i]->setFont(f);
-    }
+    m_charts.setBold(estimate - 1);
 }
 
 void TrendForm::graphTypeClick() {
-    trend::stepGraphType(m_graphTypeCount, {&m_charts[0], &m_charts[1], &m_charts[2]});
-    showCharts();
+    std::array<ChartModel, trend::kEstimates>& models = m_charts.models();
+    trend::stepGraphType(m_graphTypeCount, {&models[0], &models[1], &models[2]});
+    m_charts.show();
     mnlGraphClick();
 }
 
@@ -484,7 +431,7 @@ void TrendForm::mnlGraphClick() {
     MousePointer::setBusy();
     drawtrendgraphs();
     apply(trend::manualGraphDone());
-    m_g[0]->setFocus(Qt::OtherFocusReason);
+    button(TrendButton::G1)->setFocus(Qt::OtherFocusReason);
     gClick(1);
     MousePointer::setNormal();
 }
@@ -511,13 +458,8 @@ void TrendForm::printTrendGraphClick() {
     std::array<bool, trend::kEstimates> framed{};
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         framed[i] = m_labels[i]->frameShape() == QFrame::Box;
-    for (int n : trend::printedEstimates(framed)) {
-        for (int i = 0; i < trend::kEstimates; ++i)
-            m_graphs[std::size_t(i)]->setVisible(i == n - 1);
-        // A failed page ends the command without a word.
-        if (!Printing::printWidget(this))
-            return;
-    }
+    // A failed page ends the command without a word.
+    m_charts.printEach(this, framed);
 }
 
 void TrendForm::cancelBtnClick() {
@@ -583,12 +525,6 @@ trend::EstimateTexts TrendForm::estimates() const {
     return e;
 }
 
-std::array<bool, trend::kEstimates> TrendForm::boldButtons() const {
-    std::array<bool, trend::kEstimates> bold{};
-    for (std::size_t i = 0; i < m_g.size(); ++i) bold[i] = m_g[i]->font().bold();
-    return bold;
-}
-
 trend::TrendChartInput TrendForm::chartInput() const {
     const MainWindowStore& main = MainWindowStore::current();
     trend::TrendChartInput in;
@@ -599,7 +535,7 @@ trend::TrendChartInput TrendForm::chartInput() const {
     in.currency1 = main.currency1;
     in.currency2 = main.currency2;
     in.priceFormat = main.priceFormat;
-    in.bold = boldButtons();
+    in.bold = m_charts.bold();
     return in;
 }
 
@@ -608,8 +544,7 @@ QString TrendForm::periodText(int k) const {
 }
 
 void TrendForm::apply(const trend::ButtonSwitch& buttons) {
-    for (TrendButton b : buttons.on) button(b)->setEnabled(true);
-    for (TrendButton b : buttons.off) button(b)->setEnabled(false);
+    applyButtonSteps(this, buttons, [this](TrendButton b) { return button(b); });
 }
 
 QPushButton* TrendForm::button(TrendButton which) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/chartmodel.h"
+#include "results/estimatecharts.h"
 #include "state/priceconfirmation.h"
 #include "state/taggedvalue.h"
 #include "trend/boxes.h"
@@ -13,13 +14,12 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace vs {
 
-class Graph;
 class MaskedEdit;
+class SingleChoiceList;
 
 // The trend analysis window: for one of the ten periods the six past prices
 // and the current price, the spreadsheet's three estimates of the next price
@@ -57,11 +57,6 @@ public:
     void clearCharts();
     void resetWindow();
 
-protected:
-    // There is no close box: the window manager's close changes nothing.
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
 
@@ -90,39 +85,31 @@ private:
 
     trend::TrendPrices prices() const;
     trend::EstimateTexts estimates() const;
-    std::array<bool, trend::kEstimates> boldButtons() const;
     trend::TrendChartInput chartInput() const;
     QString periodText(int k) const;
 
     void apply(const trend::ButtonSwitch& buttons);
     QPushButton* button(trend::TrendButton which) const;
-    void setBold(int estimate);
-    void showCharts();
 
-    static constexpr int kSwitchedButtons = int(trend::TrendButton::LastvalTrend) + 1;
+    static constexpr int kSwitchedButtons = int(trend::TrendButton::CancelBtn) + 1;
 
     QLabel* m_trendLabel = nullptr;
-    QListWidget* m_trendPeriode = nullptr;
+    SingleChoiceList* m_trendPeriode = nullptr;
     // LastPrize1 .. Lastprize6, the Prize1 row first.
     std::array<QLabel*, kPastPrices> m_rowCaptions{};
     QLabel* m_cpLabel = nullptr;
     std::array<MaskedEdit*, kPastPrices> m_prize{};  // Prize1 .. Prize6
     MaskedEdit* m_curPrizeTrend = nullptr;
-    std::array<Graph*, trend::kEstimates> m_graphs{};
-    // What the three charts were given; a drawing goes into a copy and
-    // replaces them only when it ran to its end.
-    std::array<ChartModel, trend::kEstimates> m_charts;
-    std::array<QPushButton*, trend::kEstimates> m_g{};
+    // The three charts and what they were given; a drawing goes into a copy
+    // and replaces them only when it ran to its end.
+    EstimateCharts m_charts;
     std::array<QLabel*, trend::kEstimates> m_labels{};
     std::array<QLineEdit*, trend::kEstimates> m_estimates{};
     QLabel* m_averagelbl = nullptr;
     QLineEdit* m_avarage = nullptr;
     std::array<QPushButton*, kSwitchedButtons> m_buttons{};
-    QPushButton* m_cancelBtn = nullptr;
     // Graph Type's count: empty until the first press.
     TaggedValue m_graphTypeCount;
-    // Whether the list's selection changed since the last mouse press.
-    bool m_selectionChanged = false;
 };
 
 }  // namespace vs

@@ -1,6 +1,7 @@
 #include "documents_fixture.h"
 
 #include "documents/documentwriter.h"
+#include "economic/econinputs.h"
 
 #include <gtest/gtest.h>
 
@@ -122,23 +123,23 @@ AnalysisDocument richDocument() {
         e.Trend = 1.3 + k;
     }
 
-    EconomicWindowValues& e = d.economic;
+    EconFileContent& e = d.economic;
     for (int i = 0; i < 6; ++i) {
-        e.VL[std::size_t(i)] = QString::number(100 + i);
-        e.PR[std::size_t(i)] = QStringLiteral("1.23%1").arg(i);
+        e[econ::kValueBoxes[std::size_t(i)]] = QString::number(100 + i);
+        e[econ::kPriceBoxes[std::size_t(i)]] = QStringLiteral("1.23%1").arg(i);
     }
-    e.CurVL = QStringLiteral("106");
-    e.ValLine = QStringLiteral("107.5");
-    e.ValFore = QStringLiteral("#N/A");
-    e.ValTrend = QString();
-    e.CurPR = QStringLiteral("1.2345");
-    e.PRLine = QStringLiteral("1.25");
-    e.PRFore = QStringLiteral("1.26");
-    e.PRTrend = QStringLiteral("1.27");
-    e.EconPanel = QStringLiteral("Japan Daily GDP Analysis");
-    e.ComboCountry = QStringLiteral("Japan");
-    e.ComboPeriode = QStringLiteral("Daily");
-    e.ComboEconomic = QStringLiteral("GDP");
+    e[econ::EconBox::CurVL] = QStringLiteral("106");
+    e[econ::EconBox::ValLine] = QStringLiteral("107.5");
+    e[econ::EconBox::ValFore] = QStringLiteral("#N/A");
+    e[econ::EconBox::ValTrend] = QString();
+    e[econ::EconBox::CurPR] = QStringLiteral("1.2345");
+    e[econ::EconBox::PRLine] = QStringLiteral("1.25");
+    e[econ::EconBox::PRFore] = QStringLiteral("1.26");
+    e[econ::EconBox::PRTrend] = QStringLiteral("1.27");
+    e.caption = QStringLiteral("Japan Daily GDP Analysis");
+    e.country = QStringLiteral("Japan");
+    e.period = QStringLiteral("Daily");
+    e.indicator = QStringLiteral("GDP");
 
     SummaryValues& s = d.summary;
     s.lblfund = QStringLiteral("Japan is stronger than United States");
@@ -174,7 +175,7 @@ AnalysisDocument otherDocument() {
     for (TechPeriod& p : d.tech.TechPeriods) p.CurRsi = TaggedValue::real(12.345678901234);
     for (PriceSeries& s : d.trend.PeriodPrices) s.Now = 77.125;
     d.summary.lblfund = QString(2000, u'x');
-    d.economic.EconPanel = QStringLiteral("Another panel");
+    d.economic.caption = QStringLiteral("Another panel");
     d.techPeriodIndex = 9;
     return d;
 }

@@ -99,9 +99,9 @@ TEST(ExpectedFile, FreshStart) {
             MarkRow& flags = d.marks.flags(side, kind);
             for (int k = 0; k < flags.size(); ++k) flags.store(k, 0);
         }
-    d.economic.CurPR = QStringLiteral("1.2345");
-    d.economic.EconPanel = QStringLiteral("Japan   Analysis");
-    d.economic.ComboCountry = QStringLiteral("Japan");
+    d.economic[econ::EconBox::CurPR] = QStringLiteral("1.2345");
+    d.economic.caption = QStringLiteral("Japan   Analysis");
+    d.economic.country = QStringLiteral("Japan");
     for (auto& entry : d.summary.country1) entry = TaggedValue::text(QString());
     for (auto& entry : d.summary.country2) entry = TaggedValue::text(QString());
     d.techPeriodIndex = 0;
@@ -163,7 +163,7 @@ TEST(ExpectedFile, ResetAnalysis) {
             MarkRow& flags = d.marks.flags(side, kind);
             for (int k = 0; k < flags.size(); ++k) flags.store(k, 0);
         }
-    d.economic.EconPanel = QStringLiteral("   Analysis");
+    d.economic.caption = QStringLiteral("   Analysis");
     for (auto& entry : d.summary.country1) entry = TaggedValue::text(QString());
     for (auto& entry : d.summary.country2) entry = TaggedValue::text(QString());
 

@@ -94,8 +94,8 @@ TEST(Layout, HundredEightyThreeLinesOfTheirItemsAndThousandTwentyInAll) {
 TEST(Layout, EachCodeLineEndsWithTheOtherCountrysFifteenthCode) {
     AnalysisDocument d;
     for (int k = 0; k < kRiskEntries; ++k) {
-        d.marks.RiskCodes.store(k, kCodeGood);
-        d.marks.RivalRiskCodes.store(k, kCodeBad);
+        d.marks.RiskCodes.store(k, declarationCode(Declaration::Good));
+        d.marks.RivalRiskCodes.store(k, declarationCode(Declaration::Bad));
     }
     const QList<QByteArray> lines = fileLines(writeDocument(d));
     EXPECT_EQ(lines[32], "1,1,1,1,1,1,1,1,1,1,1,1,1,1,2");

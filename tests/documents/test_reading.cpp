@@ -87,18 +87,17 @@ TEST(Reading, BlanksAroundItemsAreSkipped) {
     EXPECT_EQ(readOk(padded), d);
 
     const QByteArray kept = withItem(file, 173, 1, "\"  Japan \"");
-    EXPECT_EQ(readOk(kept).economic.ComboCountry, "  Japan ");
+    EXPECT_EQ(readOk(kept).economic.country, "  Japan ");
     const QByteArray bare = withItem(file, 173, 1, "   Japan  \t ");
-    EXPECT_EQ(readOk(bare).economic.ComboCountry, "Japan");
-    EXPECT_EQ(readOk(withItem(file, 173, 1, "Rep of  Korea")).economic.ComboCountry,
-              "Rep of  Korea");
+    EXPECT_EQ(readOk(bare).economic.country, "Japan");
+    EXPECT_EQ(readOk(withItem(file, 173, 1, "Rep of  Korea")).economic.country, "Rep of  Korea");
 
     // Blanks count toward an item's length, yet leave room for the longest
     // text behind thousands of them.
     const QString longest(kMaxItemChars, u'x');
     const QByteArray behind =
         withItem(file, 173, 1, QByteArray(8000, ' ') + '"' + longest.toLatin1() + '"');
-    EXPECT_EQ(readOk(behind).economic.ComboCountry, longest);
+    EXPECT_EQ(readOk(behind).economic.country, longest);
 }
 
 // Rule 3: a quoted item runs to the next quote, commas and line ends within
@@ -107,13 +106,13 @@ TEST(Reading, BlanksAroundItemsAreSkipped) {
 TEST(Reading, AQuotedItemRunsToTheNextQuote) {
     const QByteArray file = writeDocument(richDocument());
     const AnalysisDocument d = readOk(withItem(file, 172, 1, "\"Japan, Daily\r\nGDP,\""));
-    EXPECT_EQ(d.economic.EconPanel, "Japan, Daily\r\nGDP,");
-    EXPECT_EQ(d.economic.ComboCountry, "Japan");  // the next item in its place
+    EXPECT_EQ(d.economic.caption, "Japan, Daily\r\nGDP,");
+    EXPECT_EQ(d.economic.country, "Japan");  // the next item in its place
     EXPECT_EQ(d.prices, richDocument().prices);
 
     const AnalysisDocument e = readOk(withItem(file, 173, 1, "\"Japan\" and more"));
-    EXPECT_EQ(e.economic.ComboCountry, "Japan");
-    EXPECT_EQ(e.economic.ComboPeriode, "Daily");
+    EXPECT_EQ(e.economic.country, "Japan");
+    EXPECT_EQ(e.economic.period, "Daily");
 }
 
 // Rule 4: into a value, quoted gives a text, a bare number a number, empty
@@ -333,7 +332,7 @@ TEST(Reading, TheItemsBeforeTheAffairTotalAreDropped) {
 // byte as Windows-1252, as the original program wrote it.
 TEST(Reading, EncodingIsUtf8OrElseWindows1252) {
     AnalysisDocument d = richDocument();
-    d.economic.EconPanel = QStringLiteral("Côte d’Ivoire 中国 \U0001F4B6 Analysis");
+    d.economic.caption = QStringLiteral("Côte d’Ivoire 中国 \U0001F4B6 Analysis");
     const QByteArray file = writeDocument(d);
     EXPECT_EQ(readOk(file), d);
     EXPECT_EQ(readOk("\xEF\xBB\xBF" + file), d);
@@ -348,14 +347,14 @@ TEST(Reading, EncodingIsUtf8OrElseWindows1252) {
     const QByteArray ansi = withItem(withItem(file, 172, 1, "\"C\xF4te \x80 \x93q\x94 \x81\""), 173,
                                      1, "\"Caf\xC3\xA9\"");
     const AnalysisDocument a = readOk(ansi);
-    EXPECT_EQ(a.economic.EconPanel, QStringLiteral("Côte € “q” \u0081"));
+    EXPECT_EQ(a.economic.caption, QStringLiteral("Côte € “q” \u0081"));
     // One byte that is no UTF-8 makes the whole file Windows-1252.
-    EXPECT_EQ(a.economic.ComboCountry, QStringLiteral("CafÃ©"));
+    EXPECT_EQ(a.economic.country, QStringLiteral("CafÃ©"));
     // Truncated, overlong and surrogate sequences are no UTF-8 either.
     for (const QByteArray& bad : {QByteArray("\xC3"), QByteArray("\xC0\xAF"),
                                   QByteArray("\xED\xA0\x80"), QByteArray("\xF4\x90\x80\x80")}) {
         const AnalysisDocument b = readOk(withItem(file, 173, 1, "\"" + bad + "\""));
-        EXPECT_EQ(b.economic.ComboCountry.size(), bad.size()) << bad.toHex().constData();
+        EXPECT_EQ(b.economic.country.size(), bad.size()) << bad.toHex().constData();
     }
 }
 

@@ -143,8 +143,8 @@ TEST(Marks, RowsHoldTaggedElementsAndALastInteger) {
     FundMarks marks;
     EXPECT_EQ(&marks.flags(FundSide::Rival, FundKind::Bad), &marks.RivalBadFlags);
     EXPECT_EQ(marks.flags(FundSide::First, FundKind::Affair).size(), 3);
-    marks.RivalRiskCodes.store(2, kCodeBad);
-    marks.RivalRiskCodes.last() = kCodeGood;
+    marks.RivalRiskCodes.store(2, declarationCode(Declaration::Bad));
+    marks.RivalRiskCodes.last() = declarationCode(Declaration::Good);
     resetRiskCodes(marks);
     for (FundSide side : kFundSideOrder)
         for (int k = 0; k < 14; ++k) EXPECT_EQ(marks.codes(side).tagged(k), TaggedValue::int16(0));

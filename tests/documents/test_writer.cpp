@@ -40,13 +40,13 @@ TEST(Writer, QuotesAndLineBreaksAreReplaced) {
 
     AnalysisDocument d = richDocument();
     d.summary.lblfund = QStringLiteral("Japan \"strong\"\r\nUSA, weak");
-    d.economic.VL[0] = QStringLiteral("\"");
+    d.economic[econ::EconBox::VL1] = QStringLiteral("\"");
     d.Picture1Path = TaggedValue::text(QStringLiteral("/pics/\"a\"\n.bmp"));
     const DocumentRead read = readDocument(writeDocument(d));
     ASSERT_TRUE(read.ok()) << describe(read.failure).toStdString();
     AnalysisDocument expected = d;
     expected.summary.lblfund = QStringLiteral("Japan 'strong' USA, weak");
-    expected.economic.VL[0] = QStringLiteral("'");
+    expected.economic[econ::EconBox::VL1] = QStringLiteral("'");
     expected.Picture1Path = TaggedValue::text(QStringLiteral("/pics/'a' .bmp"));
     EXPECT_EQ(*read.document, expected);
 }

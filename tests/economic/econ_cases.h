@@ -10,7 +10,15 @@
 
 namespace vs::econ {
 inline void PrintTo(const ButtonChange& c, std::ostream* os) {
-    *os << buttonName(c.button) << (c.enabled ? " on" : " off");
+    static const char* const kTo[] = {" off", " on", " default", " not default"};
+    *os << buttonName(c.button) << kTo[int(c.to)];
+}
+// Whether the changes make button the window's default.
+inline bool makesDefault(const ButtonChanges& changes, EconButton button) {
+    for (const ButtonChange& c : changes)
+        if (c.button == button && c.to == Switch::Default)
+            return true;
+    return false;
 }
 }  // namespace vs::econ
 

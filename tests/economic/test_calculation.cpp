@@ -97,7 +97,7 @@ TEST_F(Calculate, EstimatedModeFillsTheSixBoxesAndDrawsTheThreeCharts) {
     EXPECT_EQ(charts[1].label(8), "3.11428571428571");
     EXPECT_EQ(charts[2].label(8), "2.08928571428571");
     EXPECT_EQ(c.buttons, buttonsAfter(EconEvent::CalculateDone));
-    EXPECT_TRUE(c.okDefault);
+    EXPECT_TRUE(makesDefault(c.buttons, EconButton::OkcalBtn));
     EXPECT_EQ(shownEstimate(in), 0);
 
     // The prices go to "3 Monthly", the most recent first.
@@ -226,7 +226,7 @@ TEST_F(Calculate, WithoutTheSpreadsheetThePricesAreStoredAndTheMessageShown) {
     EXPECT_EQ(dialogs.texts(), QStringList{ExcelExchange::kNotFoundMessage});
     EXPECT_EQ(c.storedPeriod, 7);
     EXPECT_EQ(c.buttons, buttonsAfter(EconEvent::ExcelNotStarted));
-    EXPECT_FALSE(c.okDefault);
+    EXPECT_FALSE(makesDefault(c.buttons, EconButton::OkcalBtn));
     // The fifth step has run: the estimated-value mode's boxes are shown.
     EXPECT_TRUE(in.valForeShown && in.valTrendShown);
     EXPECT_TRUE(in[EconBox::PRLine].isEmpty());

@@ -9,6 +9,7 @@ using namespace vs::econ;
 namespace {
 
 using B = EconButton;
+using vs::Switch;
 
 const ButtonChanges kResultsOff{{B::MnlGraph, false},
                                 {B::PrintEconGraph, false},
@@ -118,17 +119,18 @@ TEST(EconShownEstimate, IsTheFirstBoldButton) {
 }
 
 TEST(EconButtons, EachEventSwitchesItsListInOrder) {
+    // OkcalBtn becomes the default between its own enabling and
+    // Graphpageshow's.
     EXPECT_EQ(buttonsAfter(EconEvent::CalculateDone), (ButtonChanges{{B::G1, true},
                                                                      {B::G2, true},
                                                                      {B::G3, true},
                                                                      {B::PrintEconGraph, true},
                                                                      {B::OkcalBtn, true},
+                                                                     {B::OkcalBtn, Switch::Default},
                                                                      {B::Graphpageshow, true},
                                                                      {B::graphpagebtn, true},
                                                                      {B::MnlGraph, true},
                                                                      {B::GraphType, true}}));
-    EXPECT_EQ(buttonsAfter(EconEvent::CalculateDone)[kChangesBeforeDefaultMove - 1].button,
-              B::OkcalBtn);
     // Graph Type keeps its state when the spreadsheet cannot start.
     EXPECT_EQ(buttonsAfter(EconEvent::ExcelNotStarted), (ButtonChanges{{B::MnlGraph, false},
                                                                        {B::OkcalBtn, false},
@@ -155,7 +157,7 @@ TEST(EconButtons, EachEventSwitchesItsListInOrder) {
     const ButtonChanges& created = buttonsAfter(EconEvent::Created);
     ASSERT_EQ(created.size(), std::size_t(kEconButtons));
     for (const ButtonChange& c : created)
-        EXPECT_EQ(c.enabled, c.button == B::G1 || c.button == B::G2 || c.button == B::G3)
+        EXPECT_EQ(c.to == Switch::On, c.button == B::G1 || c.button == B::G2 || c.button == B::G3)
             << buttonName(c.button);
 }
 

@@ -80,6 +80,24 @@ TEST(Declarations, CaptionsComparedExactly) {
     EXPECT_FALSE(isDeclared("bad"));
 }
 
+TEST(Declarations, TheFileCodesAndOnlyTheirExactValuesNameADeclaration) {
+    const struct {
+        Declaration declaration;
+        std::int16_t code;
+        const char* caption;
+    } kNames[] = {{Declaration::Undeclared, 0, "G/B"},
+                  {Declaration::Good, 1, "Good"},
+                  {Declaration::Bad, 2, "Bad"}};
+    for (const auto& n : kNames) {
+        EXPECT_EQ(declarationCode(n.declaration), n.code) << n.caption;
+        EXPECT_EQ(declarationOfCode(n.code), n.declaration) << n.caption;
+        EXPECT_EQ(declarationCaption(n.declaration), n.caption);
+    }
+    EXPECT_EQ(declarationCaption(Declaration::Unknown), "");
+    for (double other : {-1.0, 0.5, 1.5, 3.0})
+        EXPECT_EQ(declarationOfCode(other), std::nullopt) << other;
+}
+
 TEST(Declarations, SignRiskPointsGoodNegativeBadPositive) {
     const TaggedValue w400 = TaggedValue::int16(400);
     const TaggedValue w100 = TaggedValue::int16(100);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace vs;
@@ -99,6 +101,37 @@ TEST(FormLifecycle, TitleBarCloseForgetsThroughABaseClassAndDeletesLater) {
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(existingWindow<PageA>(), &fresh);
     WindowRegistry::destroyAll();
+}
+
+// The fixed dialog has no title-bar buttons and refuses every close but the
+// ones its window lets through.
+TEST(FormLifecycle, AFixedDialogRefusesTheCloseUnlessItsWindowLetsItThrough) {
+    const struct {
+        const char* name;
+        std::function<bool()> mayClose;
+        bool closes;
+    } kCases[] = {
+        {"refused", {}, false},
+        {"not yet", [] { return false; }, false},
+        {"let through", [] { return true; }, true},
+    };
+    for (const auto& c : kCases) {
+        QWidget w;
+        form::fixedDialog(&w, c.mayClose);
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << c.name;
+        EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)) << c.name;
+        w.show();
+        EXPECT_EQ(w.close(), c.closes) << c.name;
+        EXPECT_EQ(w.isHidden(), c.closes) << c.name;
+    }
+    QWidget frameless;
+    frameless.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    form::refuseClose(&frameless);
+    frameless.show();
+    EXPECT_FALSE(frameless.close());
+    EXPECT_FALSE(frameless.isHidden());
+    EXPECT_EQ(frameless.windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
 }
 
 // Enter presses the default button, which a second call moves; Escape the

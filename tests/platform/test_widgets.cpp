@@ -1,3 +1,4 @@
+#include "platform/buttonsteps.h"
 #include "platform/texttip.h"
 #include "platform/widgets.h"
 #include "support/ui.h"
@@ -250,6 +251,50 @@ TEST(FocusIn, TheWindowBecomingActiveAgainRunsNoHandler) {
     other->setFocus();
     box->setFocus();
     EXPECT_EQ(runs, 1);
+}
+
+// A table of steps switches its buttons in order and moves the default
+// where it names it; a button that is not the default cannot give it up.
+TEST(ButtonSteps, RunInOrderAndMoveTheDefaultWhereTheTableSaysSo) {
+    enum class Name { First, Second };
+    QWidget w;
+    auto* first = new QPushButton(&w);
+    auto* second = new QPushButton(&w);
+    const auto buttonOf = [&](Name n) { return n == Name::First ? first : second; };
+    setDefaultButton(&w, first);
+    applyButtonSteps(&w,
+                     ButtonSteps<Name>{{Name::First, false},
+                                       {Name::Second, Switch::Off},
+                                       {Name::Second, Switch::Default},
+                                       {Name::Second, true}},
+                     buttonOf);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(defaultButton(&w), second);
+    applyButtonSteps(&w, ButtonSteps<Name>{{Name::First, Switch::NotDefault}}, buttonOf);
+    EXPECT_EQ(defaultButton(&w), second);
+    applyButtonSteps(&w, ButtonSteps<Name>{{Name::Second, Switch::NotDefault}}, buttonOf);
+    EXPECT_EQ(defaultButton(&w), nullptr);
+    EXPECT_EQ((ButtonStep<Name>{Name::First, true}), (ButtonStep<Name>{Name::First, Switch::On}));
+}
+
+// Qt reports nothing for a click on the row already chosen; the list does.
+TEST(SingleChoice, AClickOnTheChosenRowIsReportedAsChosenAgain) {
+    ListWindow l;
+    QSignalSpy user(l.list, &SingleChoiceList::chosenByUser);
+    QSignalSpy again(l.list, &SingleChoiceList::chosenAgain);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(1));
+    EXPECT_EQ(user.count(), 1);
+    EXPECT_EQ(again.count(), 0);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(1));
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, l.at(1));
+    EXPECT_EQ(user.count(), 1);
+    EXPECT_EQ(again.count(), 2);
+    // The program's choice of the row is no click on it.
+    l.list->choose(2);
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.at(0));
+    EXPECT_EQ(user.count(), 2);
+    EXPECT_EQ(again.count(), 2);
 }
 
 }  // namespace

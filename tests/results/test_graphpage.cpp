@@ -1,9 +1,9 @@
 #include "platform/datetimefmt.h"
 #include "platform/graph.h"
 #include "platform/navigation.h"
+#include "platform/twips.h"
 #include "results/chartview.h"
 #include "results/graphpage.h"
-#include "results/resultwindow.h"
 #include "results_fixture.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "platform/datetimefmt.h"
 #include "platform/graph.h"
 #include "platform/maskedit.h"
-#include "results/resultwindow.h"
+#include "platform/twips.h"
 #include "results/summary.h"
 #include "results_fixture.h"
 #include "state/periods.h"

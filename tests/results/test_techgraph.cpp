@@ -1,7 +1,7 @@
 #include "platform/graph.h"
 #include "platform/navigation.h"
+#include "platform/twips.h"
 #include "results/analysiswindows.h"
-#include "results/resultwindow.h"
 #include "results/techgraph.h"
 #include "results_fixture.h"
 #include "state/techgraphstore.h"

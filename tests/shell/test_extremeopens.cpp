@@ -161,7 +161,7 @@ TEST_F(ExtremeOpens, EachOpensOrIsRefusedAndARefusalChangesNothing) {
         confirm = f.confirm;
         user.messages.clear();
         user.questions.clear();
-        const doc::AnalysisDocument before = k->captureDocument();
+        const doc::AnalysisDocument before = k->analysisFile().captureDocument();
         const QString title = k->windowTitle();
         const QString name = k->fileName();
 
@@ -184,15 +184,15 @@ TEST_F(ExtremeOpens, EachOpensOrIsRefusedAndARefusalChangesNothing) {
             EXPECT_EQ(k->fileName(), path);
             // Whatever the windows now hold, the file can carry.
             try {
-                const QByteArray again = doc::writeDocument(k->captureDocument());
+                const QByteArray again = doc::writeDocument(k->analysisFile().captureDocument());
                 EXPECT_TRUE(doc::readDocument(again).ok());
             } catch (const Error& e) {
                 ADD_FAILURE() << "the opened analysis cannot be saved: " << e.what();
             }
             continue;
         }
-        const bool unchanged =
-            k->captureDocument() == before && k->windowTitle() == title && k->fileName() == name;
+        const bool unchanged = k->analysisFile().captureDocument() == before &&
+                               k->windowTitle() == title && k->fileName() == name;
         if (!unchanged) {
             ++failedAfterReset;
             ADD_FAILURE() << "a refused file changed the analysis";

@@ -229,7 +229,7 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.VSR"));
     paths << dir.filePath("folder.VSR") << dir.filePath("missing.VSR");
 
-    const doc::AnalysisDocument before = k->captureDocument();
+    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
     const QString title = k->windowTitle();
     const QString status = k->status();
     for (const QString& path : paths) {
@@ -243,7 +243,7 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
         EXPECT_EQ(k->windowTitle(), title);
         EXPECT_EQ(k->status(), status);
         EXPECT_EQ(prize()->value(), "122.45");
-        EXPECT_TRUE(k->captureDocument() == before) << path.toStdString();
+        EXPECT_TRUE(k->analysisFile().captureDocument() == before) << path.toStdString();
     }
 }
 
@@ -296,7 +296,7 @@ TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
         const QString path = editedCopy(
             saved, QStringLiteral("edited%1.VSR").arg(++n),
             [&](doc::AnalysisDocument& d) { c.edit(d.fund.bank(c.side, c.kind)[c.entry]); });
-        const doc::AnalysisDocument before = k->captureDocument();
+        const doc::AnalysisDocument before = k->analysisFile().captureDocument();
         const QString title = k->windowTitle();
         const QString name = k->fileName();
         dialogs.forget();
@@ -311,7 +311,7 @@ TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
         EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Open File " + path + " Failed");
         EXPECT_EQ(k->fileName(), name);
         EXPECT_EQ(k->windowTitle(), title);
-        EXPECT_TRUE(k->captureDocument() == before);
+        EXPECT_TRUE(k->analysisFile().captureDocument() == before);
         EXPECT_TRUE(window<Fundform>().isSelected(FundSide::First, FundKind::Good, 2));
     }
 }
@@ -356,8 +356,8 @@ TEST_F(Opening, TheCountriesAreFoundByNameAfterTheListChanged) {
     EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
     EXPECT_EQ(combo(1)->currentText(), "USA");
     EXPECT_EQ(combo(2)->currentText(), "Japan");
-    EXPECT_EQ(k->fileCountryIndex(), 3);  // as the file holds them
-    EXPECT_EQ(k->fileRivalIndex(), 2);
+    EXPECT_EQ(k->analysisFile().fileCountryIndex(), 3);  // as the file holds them
+    EXPECT_EQ(k->analysisFile().fileRivalIndex(), 2);
     EXPECT_EQ(prize()->value(), "122.45");
 }
 
@@ -393,16 +393,16 @@ TEST_F(Opening, SelectionsAreRestoredBeforeTheirDeclarations) {
         d.fund.bank(FundSide::First, FundKind::Good)[1].Points = 555;
         m.flags(FundSide::First, FundKind::Risk).store(0, 1);
         d.fund.bank(FundSide::First, FundKind::Risk)[0].Points = -400;
-        m.codes(FundSide::First).store(0, doc::kCodeGood);
+        m.codes(FundSide::First).store(0, declarationCode(Declaration::Good));
         // Declared but not selected: its button shows the code, disabled.
         m.flags(FundSide::Rival, FundKind::Risk).store(3, 0);
-        m.codes(FundSide::Rival).store(3, doc::kCodeBad);
+        m.codes(FundSide::Rival).store(3, declarationCode(Declaration::Bad));
         // Codes the program never writes leave the reset's "G/B".
         m.codes(FundSide::First).tagged(5) = TaggedValue::int16(3);
         m.codes(FundSide::First).tagged(6) = TaggedValue::real(1.5);
         // The fifteenth codes lie on the other country's line.
-        m.codes(FundSide::First).last() = doc::kCodeGood;
-        m.codes(FundSide::Rival).last() = doc::kCodeBad;
+        m.codes(FundSide::First).last() = declarationCode(Declaration::Good);
+        m.codes(FundSide::Rival).last() = declarationCode(Declaration::Bad);
     });
     const QList<QByteArray> lines = contents(path).split('\n');
     EXPECT_TRUE(lines[32].endsWith(",2\r")) << lines[32].toStdString();
@@ -556,7 +556,7 @@ TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
 // Cancelling the Open dialog, or an empty path, changes nothing.
 TEST_F(Opening, ACancelledOpenChangesNothing) {
     const QString path = savedAnalysis();
-    const doc::AnalysisDocument before = k->captureDocument();
+    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
     const QString title = k->windowTitle();
     dialogs.cancelFile();
     action("Filemnu(1)")->trigger();
@@ -565,7 +565,7 @@ TEST_F(Opening, ACancelledOpenChangesNothing) {
     EXPECT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(k->fileName(), path);
     EXPECT_EQ(k->windowTitle(), title);
-    EXPECT_TRUE(k->captureDocument() == before);
+    EXPECT_TRUE(k->analysisFile().captureDocument() == before);
 }
 
 // --- Exit ---

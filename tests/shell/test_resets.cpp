@@ -123,8 +123,8 @@ TEST_F(Resets, CountryChangeClearsWhatTheButtonKeeps) {
     EXPECT_EQ(DECVAL.SpareValue, TaggedValue::int16(0));
     for (FundSide side : kFundSideOrder)
         for (int i = 0; i < kRiskEntries - 1; ++i)
-            EXPECT_EQ(k->marks().codes(side).tagged(i), TaggedValue::int16(0));
-    for (const TaggedValue& v : k->spareValues().SpareWindowExtras)
+            EXPECT_EQ(k->analysisFile().marks().codes(side).tagged(i), TaggedValue::int16(0));
+    for (const TaggedValue& v : k->analysisFile().spareValues().SpareWindowExtras)
         EXPECT_EQ(v, TaggedValue::int16(0));
 }
 
@@ -295,15 +295,18 @@ TEST_F(Saving, TheCaptureKeepsTheCodeOfADeselectedItem) {
     f.setSelected(FundSide::First, FundKind::Good, 2, true);
     f.setSelected(FundSide::First, FundKind::Risk, 3, true);
     f.setCaption(FundSide::First, 3, "Bad");
-    k->capturefundlists();
-    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Good).tagged(2), TaggedValue::int16(1));
-    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Good).tagged(1), TaggedValue::int16(0));
-    EXPECT_EQ(k->marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
-    EXPECT_TRUE(k->marks().codes(FundSide::First).tagged(4).isEmpty());
+    k->analysisFile().capturefundlists();
+    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(2),
+              TaggedValue::int16(1));
+    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(1),
+              TaggedValue::int16(0));
+    EXPECT_EQ(k->analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+    EXPECT_TRUE(k->analysisFile().marks().codes(FundSide::First).tagged(4).isEmpty());
     f.setSelected(FundSide::First, FundKind::Risk, 3, false);
-    k->capturefundlists();
-    EXPECT_EQ(k->marks().flags(FundSide::First, FundKind::Risk).tagged(3), TaggedValue::int16(0));
-    EXPECT_EQ(k->marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+    k->analysisFile().capturefundlists();
+    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Risk).tagged(3),
+              TaggedValue::int16(0));
+    EXPECT_EQ(k->analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
 }
 
 }  // namespace

@@ -188,12 +188,11 @@ TEST_F(LongestTexts, TheLongestTextsSaveAndOpenTheSame) {
     const doc::DocumentRead read = doc::readDocumentFile(path);
     ASSERT_TRUE(read.ok()) << doc::describe(read.failure).toStdString();
     const doc::AnalysisDocument& d = *read.document;
-    EXPECT_EQ(d.economic.ComboPeriode, QString(kMaxTextLength, u'p'));
-    EXPECT_EQ(d.economic.ComboEconomic, QString(kMaxTextLength, u'i'));
-    EXPECT_EQ(d.economic.EconPanel,
-              fitText(d.economic.ComboCountry + " " + d.economic.ComboPeriode + " " +
-                      d.economic.ComboEconomic + " Analysis"));
-    EXPECT_EQ(d.economic.VL[0], QString(kMaxTextLength, u'1'));
+    EXPECT_EQ(d.economic.period, QString(kMaxTextLength, u'p'));
+    EXPECT_EQ(d.economic.indicator, QString(kMaxTextLength, u'i'));
+    EXPECT_EQ(d.economic.caption, fitText(d.economic.country + " " + d.economic.period + " " +
+                                          d.economic.indicator + " Analysis"));
+    EXPECT_EQ(d.economic[econ::EconBox::VL1], QString(kMaxTextLength, u'1'));
     EXPECT_EQ(d.tech.TechPeriods[0].LastTopPrize.toText(), QString(kMaxTextLength, u'2'));
     EXPECT_EQ(d.tech.TechEstimates[0].Forecast.toText(), QString(kMaxTextLength, u'3'));
     const QByteArray saved = contents(path);

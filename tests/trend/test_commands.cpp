@@ -3,6 +3,7 @@
 #include "trend/commands.h"
 
 #include "platform/errors.h"
+#include "results/estimatecharts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,21 @@ using namespace vs::trend;
 namespace {
 
 using Outcome = ExcelExchange::Outcome;
+
+// The buttons the steps switch to, in order.
+std::vector<TrendButton> switched(const ButtonSwitch& steps, Switch to) {
+    std::vector<TrendButton> out;
+    for (const ButtonStep<TrendButton>& s : steps)
+        if (s.to == to)
+            out.push_back(s.button);
+    return out;
+}
+std::vector<TrendButton> on(const ButtonSwitch& steps) {
+    return switched(steps, Switch::On);
+}
+std::vector<TrendButton> off(const ButtonSwitch& steps) {
+    return switched(steps, Switch::Off);
+}
 
 std::vector<std::string> names(const std::vector<TrendButton>& buttons) {
     std::vector<std::string> out;
@@ -25,8 +41,8 @@ const TrendPrices kGood{{"1.5", "1.4", "1.3", "1.2", "1.1", "1.0"}, "1.6"};
 
 TEST(InputCheck, PassingOffersCalculateAndChangesNothingElse) {
     const ButtonSwitch s = inputCheck(kGood);
-    EXPECT_EQ(names(s.on), Names{"calculate"});
-    EXPECT_TRUE(s.off.empty());
+    EXPECT_EQ(names(on(s)), Names{"calculate"});
+    EXPECT_TRUE(off(s).empty());
 }
 
 TEST(InputCheck, AFailingBoxSwitchesOffCalculateAndTheResults) {
@@ -34,33 +50,36 @@ TEST(InputCheck, AFailingBoxSwitchesOffCalculateAndTheResults) {
         TrendPrices p = kGood;
         p.prize[4] = bad;
         const ButtonSwitch s = inputCheck(p);
-        EXPECT_TRUE(s.on.empty()) << bad;
-        EXPECT_EQ(names(s.off), (Names{"calculate", "MnlGraph", "TrendOK", "PrintTrendGraph",
-                                       "Graphpageshow", "graphpagebtn"}))
+        EXPECT_TRUE(on(s).empty()) << bad;
+        EXPECT_EQ(names(off(s)), (Names{"calculate", "MnlGraph", "TrendOK", "PrintTrendGraph",
+                                        "Graphpageshow", "graphpagebtn"}))
             << bad;
     }
 }
 
 TEST(CalculateButtons, OnSuccessByStep) {
-    EXPECT_EQ(names(calculateAnswered().on), Names{"LastvalTrend"});
-    EXPECT_EQ(names(calculateDrawn().on), (Names{"PrintTrendGraph", "TrendOK"}));
-    EXPECT_EQ(names(calculateStored().on),
+    EXPECT_EQ(names(on(calculateAnswered())), Names{"LastvalTrend"});
+    EXPECT_EQ(names(on(calculateDrawn())), (Names{"PrintTrendGraph", "TrendOK"}));
+    EXPECT_EQ(names(on(calculateStored())),
               (Names{"G1", "G2", "G3", "TrendOK", "Graphpageshow", "graphpagebtn", "GraphType"}));
     for (const ButtonSwitch* s : {&calculateAnswered(), &calculateDrawn(), &calculateStored()})
-        EXPECT_TRUE(s->off.empty());
+        EXPECT_TRUE(off(*s).empty());
+    // Stored, the window is left without a default button.
+    EXPECT_EQ(calculateStored().back(),
+              (ButtonStep<TrendButton>{TrendButton::CancelBtn, Switch::NotDefault}));
 }
 
 TEST(CalculateButtons, EachFailurePathAndItsList) {
     const Names beforeOrAfterStart{"MnlGraph", "Graphpageshow", "graphpagebtn", "TrendOK",
                                    "GraphType"};
-    EXPECT_EQ(names(calculateFailed(Outcome::ScriptFailed).off), beforeOrAfterStart);
-    EXPECT_EQ(names(calculateFailed(Outcome::Failed).off), beforeOrAfterStart);
-    EXPECT_EQ(names(calculateFailed(Outcome::NotStarted).off),
+    EXPECT_EQ(names(off(calculateFailed(Outcome::ScriptFailed))), beforeOrAfterStart);
+    EXPECT_EQ(names(off(calculateFailed(Outcome::Failed))), beforeOrAfterStart);
+    EXPECT_EQ(names(off(calculateFailed(Outcome::NotStarted))),
               (Names{"MnlGraph", "TrendOK", "Graphpageshow", "graphpagebtn", "GraphType"}));
     for (Outcome o : {Outcome::ScriptFailed, Outcome::Failed, Outcome::NotStarted}) {
-        EXPECT_TRUE(calculateFailed(o).on.empty());
+        EXPECT_TRUE(on(calculateFailed(o)).empty());
         // No path takes back Last Value, Print or the G buttons.
-        for (TrendButton b : calculateFailed(o).off) {
+        for (TrendButton b : off(calculateFailed(o))) {
             EXPECT_NE(b, TrendButton::LastvalTrend);
             EXPECT_NE(b, TrendButton::PrintTrendGraph);
             EXPECT_NE(b, TrendButton::G1);
@@ -70,30 +89,30 @@ TEST(CalculateButtons, EachFailurePathAndItsList) {
 }
 
 TEST(ManualGraphButtons, SucceededAndFailed) {
-    EXPECT_EQ(names(manualGraphDone().on), (Names{"PrintTrendGraph", "TrendOK", "Graphpageshow",
-                                                  "graphpagebtn", "G1", "G2", "G3"}));
-    EXPECT_EQ(names(manualGraphFailed().off), (Names{"PrintTrendGraph", "TrendOK", "G1", "G2", "G3",
-                                                     "Graphpageshow", "graphpagebtn"}));
+    EXPECT_EQ(names(on(manualGraphDone())), (Names{"PrintTrendGraph", "TrendOK", "Graphpageshow",
+                                                   "graphpagebtn", "G1", "G2", "G3"}));
+    EXPECT_EQ(names(off(manualGraphFailed())), (Names{"PrintTrendGraph", "TrendOK", "G1", "G2",
+                                                      "G3", "Graphpageshow", "graphpagebtn"}));
 }
 
 // Left on, the transfers would draw the emptied or replaced estimates as if
 // a calculation had given them: 0 as the next price.
 TEST(EstimatesReplaced, SwitchesOffTheTransfersAndJudgesManualGraph) {
     const ButtonSwitch emptied = estimatesReplaced(kGood, {"", "", ""});
-    EXPECT_TRUE(emptied.on.empty());
-    EXPECT_EQ(names(emptied.off), (Names{"TrendOK", "graphpagebtn", "MnlGraph"}));
+    EXPECT_TRUE(on(emptied).empty());
+    EXPECT_EQ(names(off(emptied)), (Names{"TrendOK", "graphpagebtn", "MnlGraph"}));
     const ButtonSwitch stored = estimatesReplaced(kGood, {"1.7", "1.7", "1.6"});
-    EXPECT_EQ(names(stored.on), Names{"MnlGraph"});
-    EXPECT_EQ(names(stored.off), (Names{"TrendOK", "graphpagebtn"}));
+    EXPECT_EQ(names(on(stored)), Names{"MnlGraph"});
+    EXPECT_EQ(names(off(stored)), (Names{"TrendOK", "graphpagebtn"}));
     TrendPrices zero = kGood;
     zero.current = "0";
-    EXPECT_EQ(names(estimatesReplaced(zero, {"1", "1", "1"}).off),
+    EXPECT_EQ(names(off(estimatesReplaced(zero, {"1", "1", "1"}))),
               (Names{"TrendOK", "graphpagebtn", "MnlGraph"}));
 }
 
 TEST(TrendReset, SwitchesOffTheWindowsButtons) {
-    EXPECT_TRUE(trendReset().on.empty());
-    EXPECT_EQ(names(trendReset().off),
+    EXPECT_TRUE(on(trendReset()).empty());
+    EXPECT_EQ(names(off(trendReset())),
               (Names{"G1", "G2", "G3", "calculate", "LastvalTrend", "TrendOK", "PrintTrendGraph"}));
 }
 

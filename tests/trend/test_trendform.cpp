@@ -251,6 +251,35 @@ TEST_F(TrendWindow, EachPeriodWritesItsCaptions) {
     }
 }
 
+// A click on the chosen period runs its selection again; neither Ctrl+click
+// nor Ctrl+Space leaves the list without a period, and the keys move the
+// choice with the click's behaviour.
+TEST_F(TrendWindow, CtrlClickNeverLeavesTheListWithoutAPeriod) {
+    QListWidget* list = periods();
+    const auto click = [&](int k, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                          list->visualItemRect(list->item(k)).center());
+    };
+    choosePeriod(3);
+    for (Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        type(currentBox(), "2");
+        click(3, keys);
+        EXPECT_EQ(t->selectedPeriod(), 3);
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(currentBox()->value(), "1.2360");
+    }
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(t->selectedPeriod(), 3);
+    EXPECT_TRUE(currentBox()->isEnabled());
+    EXPECT_EQ(label("TrendLabel")->text(), "US$ - JPY Hourly Trend Analysis");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(t->selectedPeriod(), 4);
+    EXPECT_EQ(label("TrendLabel")->text(), "US$ - JPY Daily Trend Analysis");
+    EXPECT_EQ(label("LastPrize1")->text(), "Last 1 Day");
+}
+
 // --- Calculate ------------------------------------------------------------------------
 
 struct Worked {

@@ -1,10 +1,4 @@
-#include "results/resultwindow.h"
-
-#include "platform/fonts.h"
 #include "platform/twips.h"
-
-#include <QPalette>
-#include <QWidget>
 
 namespace vs {
 
@@ -41,17 +35,6 @@ void setWidthTwips(QWidget* w, float width) {
 }
 void setHeightTwips(QWidget* w, float height) {
     w->resize(w->width(), twipsToPixels(height));
-}
-
-QFont arialFont(bool bold) {
-    return designFont(8.25, bold);
-}
-
-void paintLightGrey(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 }  // namespace vs
