@@ -1,9 +1,11 @@
 // The test guard: every global seam a test can leave changed is seen, and
 // put back.
 #include "platform/dialogs.h"
+#include "platform/navigation.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/printing.h"
+#include "platform/program.h"
 #include "platform/windows.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
@@ -48,6 +50,7 @@ TEST(SeamGuard, SeesEachSeamLeftChangedAndPutsItBack) {
          [] { DECVAL.FileCurOpen = TaggedValue::real(1.5); }},
         {"a window made by window<T>() alive", SeamKind::ProgramState, [] { window<Touchy>(); }},
         {"the mouse pointer busy", SeamKind::ProgramState, [] { MousePointer::setBusy(); }},
+        {"the end request set", SeamKind::ProgramState, [] { endProgram(); }},
         {"a dialog service installed", SeamKind::Installed,
          [&] { DialogService::install(dialogs = new ScriptedDialogs); }},
         {"a printer factory installed", SeamKind::Installed,
@@ -83,6 +86,21 @@ TEST(SeamGuard, AProgramStateResetPutsBackTheProgramsStateOnly) {
     }
     EXPECT_EQ(changedSeams(), std::vector<std::string>{"a printer factory installed"});
     Printing::setPrinterFactory(nullptr);
+}
+
+// The end of the program left Qt's loops told to quit; once it is put back,
+// a later modal wait waits for its window again.
+TEST(SeamGuard, AfterAnEndOfTheProgramModalWaitsWaitAgain) {
+    endProgram();
+    resetSeams(SeamKind::ProgramState);
+    QWidget w;
+    bool closed = false;
+    soon([&] {
+        closed = true;
+        w.hide();
+    });
+    Modal::showModal(&w);
+    EXPECT_TRUE(closed);
 }
 
 TEST(ScriptedDialogsCheck, AnAnswerLeftUnusedFailsTheTest) {
