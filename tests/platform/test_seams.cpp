@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "platform/windows.h"
 #include "state/decval.h"
+#include "support/modalwatchdog.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -101,6 +102,24 @@ TEST(SeamGuard, AfterAnEndOfTheProgramModalWaitsWaitAgain) {
     });
     Modal::showModal(&w);
     EXPECT_TRUE(closed);
+}
+
+// A modal window nobody closes fails its test with its name, and its wait
+// ends, as does the wait of every later one.
+TEST(ModalWatchdogCheck, AModalWindowLeftOpenFailsTheTestAndIsHidden) {
+    ModalWatchdog watchdog(200);
+    watchdog.arm();
+    QWidget w;
+    w.setObjectName("Forgotten");
+    w.setWindowTitle("Left open");
+    EXPECT_NONFATAL_FAILURE(Modal::showModal(&w),
+                            "the modal window Forgotten (\"Left open\") stayed open");
+    EXPECT_TRUE(watchdog.fired());
+    EXPECT_TRUE(w.isHidden());
+    QWidget next;
+    Modal::showModal(&next);
+    EXPECT_TRUE(next.isHidden());
+    watchdog.disarm();
 }
 
 TEST(ScriptedDialogsCheck, AnAnswerLeftUnusedFailsTheTest) {
