@@ -19,4 +19,10 @@ public:
 // Throws DocumentSaveError (a value the file cannot hold included).
 void saveDocument(const AnalysisDocument& document, const QString& path);
 
+// Tests: the step at which every later save fails, as a refusing system
+// would (no user is stopped by permissions alone everywhere, root included).
+enum class SaveFault { None, Write, Commit };
+void setSaveFault(SaveFault fault);
+SaveFault saveFault();
+
 }  // namespace vs::doc
