@@ -1,5 +1,6 @@
 // Saves the numbered documents from argv[2] on to argv[1], one after the
-// other, until it is killed; says "saving" on its output before the first.
+// other, until it is killed; says "saved" on its output once the first is
+// done, so that a kill strikes the saves after it, however slow the machine.
 #include "documents/documentsave.h"
 #include "save_sequence.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     int i = std::atoi(argv[2]);
-    std::fputs("saving\n", stdout);
+    vs::doc::saveDocument(vs::doc::test::numberedDocument(i), path);
+    std::fputs("saved\n", stdout);
     std::fflush(stdout);
-    for (;; ++i) vs::doc::saveDocument(vs::doc::test::numberedDocument(i), path);
+    for (++i;; ++i) vs::doc::saveDocument(vs::doc::test::numberedDocument(i), path);
 }

@@ -110,19 +110,20 @@ TEST_F(Save, AFailedWriteOrCommitLeavesTheOldFileWhole) {
 }
 
 // A child saves a numbered sequence of documents in a loop and is killed
-// at a random moment, hundreds of times: the file is always exactly one of
-// the documents, and the sequence moves on.
+// at a random moment after its first save, hundreds of times: the file is
+// always exactly one of the documents, and the sequence moves on.
 TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     saveDocument(numberedDocument(0), path);
     std::mt19937 random(1914);
     int last = 0;
-    int moved = 0;
     constexpr int kKills = 300;
     for (int n = 0; n < kKills; ++n) {
         QProcess child;
         child.start(QStringLiteral(DOCUMENT_SAVE_LOOP), {path, QString::number(last + 1)});
         ASSERT_TRUE(child.waitForStarted(5000));
-        ASSERT_TRUE(child.waitForReadyRead(5000));
+        QByteArray said;
+        while (!(said += child.readAllStandardOutput()).contains("saved"))
+            ASSERT_TRUE(child.waitForReadyRead(5000)) << "kill " << n;
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
         child.kill();  // SIGKILL
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -134,16 +135,11 @@ TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
         const int i = read.document->main.price.toInt(&number);
         ASSERT_TRUE(number) << "kill " << n;
         ASSERT_EQ(file, writeDocument(numberedDocument(i))) << "kill " << n << ", document " << i;
-        ASSERT_GE(i, last) << "kill " << n;
-        if (i > last)
-            ++moved;
+        ASSERT_GT(i, last) << "kill " << n;
         last = i;
     }
-    // Most kills found saves done since the last one, so they struck while
-    // the child was saving.
-    EXPECT_GT(moved, kKills / 2);
-    std::cout << "[          ] " << moved << " of " << kKills << " kills after saves, " << last
-              << " saves in all, " << others().size() << " temporary files left by kills\n";
+    std::cout << "[          ] " << last << " saves in " << kKills << " kills, " << others().size()
+              << " temporary files left by kills\n";
 }
 
 }  // namespace
