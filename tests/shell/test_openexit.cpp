@@ -12,6 +12,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -391,85 +394,127 @@ TEST_F(Opening, ACancelledOpenChangesNothing) {
 
 // --- Exit ---
 
-TEST_F(Opening, ExitAsksWhileThereIsAnAnalysisToSaveEvenWithTheBoxEmpty) {
-    pairWithPrice();
-    confirmPrice();
-    prize()->setValue(QString());
-    dialogs.forget();
-    dialogs.answer(Answer::Cancel);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), QStringList{"File not save, Do you want to save  ?"});
-    EXPECT_FALSE(endRequested());
+// Where an Exit starts from.
+enum class Before {
+    Confirmed,          // a confirmed analysis, never saved
+    ConfirmedEmptyBox,  // the same with the price box emptied since
+    OldDefaultFile,     // the same, a file of another kind under the default name
+    SavedAndChanged,    // saved under the default name, the price changed since
+    UnwritableName,     // named after a file in a folder that does not exist
+};
+enum class Via { ExitButton, FileMenu };
+// A question the Exit asks (%1 is the path its save writes) and its answer.
+struct Exchange {
+    QString text;
+    Answer answer;
+};
+enum class Then { Stays, Ends };
+// What the folder holds after the Exit.
+enum class After { Nothing, OldFile, WholeAnalysis, ChangedAnalysis };
+
+struct ExitCase {
+    ExitCase(const char* n, Before b, Via v, std::vector<Exchange> d, Then t, After a)
+        : name(n), before(b), via(v), dialogue(std::move(d)), then(t), after(a) {}
+    const char* name;
+    Before before;
+    Via via;
+    std::vector<Exchange> dialogue;
+    Then then;
+    After after;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(Opening, ExitYesWritesTheDefaultNameAndEnds) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = defaultPath();
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"File not save, Do you want to save  ?",
-                                            "Saving " + path + " Completed"}));
-    EXPECT_EQ(contents(path).count('\n'), 183);
-    EXPECT_EQ(k->fileName(), path);
-    EXPECT_TRUE(endRequested());
-}
+const QString kAsk = QStringLiteral("File not save, Do you want to save %1 ?");
+const QString kAskUnnamed = QStringLiteral("File not save, Do you want to save  ?");
+const QString kOverwrite = QStringLiteral("Overwrite existing file?");
+const QString kSaved = QStringLiteral("Saving %1 Completed");
+const QString kFailed = QStringLiteral("Some error Acure, Save File %1 Failed");
+using A = Answer;
 
-TEST_F(Opening, ExitYesOverAnExistingDefaultFileAsksAndNoStays) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = defaultPath();
-    {
+const ExitCase kExitCases[] = {
+    // An analysis to save asks even with the price box empty.
+    ExitCase("CancelWithTheBoxEmptyStays", Before::ConfirmedEmptyBox, Via::ExitButton,
+             {{kAskUnnamed, A::Cancel}}, Then::Stays, After::Nothing),
+    ExitCase("YesWritesTheDefaultNameAndEnds", Before::Confirmed, Via::ExitButton,
+             {{kAskUnnamed, A::Yes}, {kSaved, A::Ok}}, Then::Ends, After::WholeAnalysis),
+    ExitCase("YesOverAnExistingDefaultFileAsksAndNoStays", Before::OldDefaultFile, Via::FileMenu,
+             {{kAskUnnamed, A::Yes}, {kOverwrite, A::No}}, Then::Stays, After::OldFile),
+    ExitCase("YesOverAnExistingFileAndYesReplacesItAndEnds", Before::SavedAndChanged,
+             Via::ExitButton, {{kAsk, A::Yes}, {kOverwrite, A::Yes}, {kSaved, A::Ok}}, Then::Ends,
+             After::ChangedAnalysis),
+    ExitCase("AfterAFailedSaveStays", Before::UnwritableName, Via::ExitButton,
+             {{kAsk, A::Yes}, {kFailed, A::Ok}}, Then::Stays, After::Nothing),
+    ExitCase("NoEndsWithoutWriting", Before::Confirmed, Via::ExitButton, {{kAskUnnamed, A::No}},
+             Then::Ends, After::Nothing),
+};
+
+struct Exiting : Opening, ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Exiting, AsTheAnswersSay) {
+    const ExitCase& c = GetParam();
+    QString path;
+    if (c.before == Before::SavedAndChanged) {
+        path = savedAnalysis();
+        prize()->setValue("130");
+    } else {
+        pairWithPrice();
+        confirmPrice();
+        path = defaultPath();
+    }
+    if (c.before == Before::ConfirmedEmptyBox)
+        prize()->setValue(QString());
+    if (c.before == Before::OldDefaultFile) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
+    if (c.before == Before::UnwritableName) {
+        path = dir.filePath("no/such/folder.VSR");
+        k->setFileName(path);
+    }
+    const QString price = prize()->value();
     dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::No);
-    action("file_exit")->trigger();
-    EXPECT_EQ(dialogs.texts(),
-              (QStringList{"File not save, Do you want to save  ?", "Overwrite existing file?"}));
-    EXPECT_EQ(dialogs.asked()[1].buttons, Buttons::YesNo);
-    EXPECT_EQ(contents(path), "old");
-    EXPECT_FALSE(endRequested());
+    QStringList texts;
+    for (const Exchange& e : c.dialogue) {
+        dialogs.answer(e.answer);
+        texts << (e.text.contains("%1") ? e.text.arg(path) : e.text);
+    }
+
+    if (c.via == Via::FileMenu)
+        action("file_exit")->trigger();
+    else
+        button("Exitbtn")->click();
+
+    EXPECT_EQ(dialogs.texts(), texts);
+    for (const auto& asked : dialogs.asked()) {
+        if (asked.text == kOverwrite) {
+            EXPECT_EQ(asked.buttons, Buttons::YesNo);
+        }
+    }
+    EXPECT_EQ(endRequested(), c.then == Then::Ends);
+    EXPECT_EQ(prize()->value(), price);
+    switch (c.after) {
+        case After::Nothing:
+            EXPECT_TRUE(QDir(dir.path()).isEmpty());
+            break;
+        case After::OldFile:
+            EXPECT_EQ(contents(path), "old");
+            break;
+        case After::WholeAnalysis:
+            EXPECT_EQ(contents(path).count('\n'), 183);
+            EXPECT_EQ(k->fileName(), path);
+            break;
+        case After::ChangedAnalysis:
+            EXPECT_TRUE(contents(path).startsWith("\"130\","));
+            EXPECT_EQ(k->fileName(), path);
+            break;
+    }
 }
 
-TEST_F(Opening, ExitYesOverAnExistingFileAndYesReplacesItAndEnds) {
-    const QString path = savedAnalysis();
-    prize()->setValue("130");
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(),
-              (QStringList{"File not save, Do you want to save " + path + " ?",
-                           "Overwrite existing file?", "Saving " + path + " Completed"}));
-    EXPECT_TRUE(contents(path).startsWith("\"130\","));
-    EXPECT_TRUE(endRequested());
-}
-
-TEST_F(Opening, ExitAfterAFailedSaveStays) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = dir.filePath("no/such/folder.VSR");
-    k->setFileName(path);
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"File not save, Do you want to save " + path + " ?",
-                                            "Some error Acure, Save File " + path + " Failed"}));
-    EXPECT_FALSE(endRequested());
-    EXPECT_EQ(prize()->value(), "122.45");
-}
-
-TEST_F(Opening, ExitNoEndsWithoutWriting) {
-    pairWithPrice();
-    confirmPrice();
-    dialogs.forget();
-    dialogs.answer(Answer::No);
-    button("Exitbtn")->click();
-    EXPECT_TRUE(endRequested());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Exit, Exiting, ::testing::ValuesIn(kExitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
