@@ -1151,8 +1151,8 @@ void Kambrel::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
     first().picturePath = d.Picture1Path;
     rival().picturePath = d.Picture2Path;
     for (Side* s : {&first(), &rival()}) {
-        const QString path = s->picturePath.toText();
-        if (path.isEmpty() || !showPicture(*s, path))
+        const QString picture = s->picturePath.toText();
+        if (picture.isEmpty() || !showPicture(*s, picture))
             showPicture(*s, QPixmap());
     }
 
