@@ -27,7 +27,7 @@ public:
     DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
     QPushButton* button() const { return m_button.data(); }
     void setButton(QPushButton* button) { m_button = button; }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);

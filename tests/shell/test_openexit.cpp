@@ -268,20 +268,20 @@ TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
                     item.Weight = TaggedValue::int16(-150);
                     item.Points = 0;  // nothing selected
                 }
-        for (int k = 0; k < kPeriodCount; ++k) {
-            TechPeriod& p = d.tech.period(k);
-            p.CurPrize = TaggedValue::text(QString("1.2%1").arg(k));
+        for (int n = 0; n < kPeriodCount; ++n) {
+            TechPeriod& p = d.tech.period(n);
+            p.CurPrize = TaggedValue::text(QString("1.2%1").arg(n));
             p.LastRsi = TaggedValue::text("40");
-            p.Target = TaggedValue::real(1.25 + k / 100.0);
+            p.Target = TaggedValue::real(1.25 + n / 100.0);
             p.DownDistance = TaggedValue::real(0.0125);
-            d.tech.estimate(k).Forecast = TaggedValue::real(1.5);
-            d.tech.estimate(k).LinestValue = TaggedValue::real(1.3333);
-            d.tech.target(k).DownTarget = TaggedValue::real(1.2001);
-            d.tech.lastInput(k).Target = TaggedValue::real(1.26);
+            d.tech.estimate(n).Forecast = TaggedValue::real(1.5);
+            d.tech.estimate(n).LinestValue = TaggedValue::real(1.3333);
+            d.tech.target(n).DownTarget = TaggedValue::real(1.2001);
+            d.tech.lastInput(n).Target = TaggedValue::real(1.26);
             for (int i = 1; i <= kPastPrices; ++i)
-                d.trend.prices(k).last(i) = TaggedValue::text(QString("1.%1").arg(i));
-            d.trend.estimates(k).Trend = 1.30012345;
-            d.trend.lastPrices(k).Now = 1.2999;
+                d.trend.prices(n).last(i) = TaggedValue::text(QString("1.%1").arg(i));
+            d.trend.estimates(n).Trend = 1.30012345;
+            d.trend.lastPrices(n).Now = 1.2999;
         }
         d.tech.WorkUpDistance = TaggedValue::text("typed");
         // The down bounds in hand are the selected period's: a period choice
@@ -515,6 +515,6 @@ TEST_P(Exiting, AsTheAnswersSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exit, Exiting, ::testing::ValuesIn(kExitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
