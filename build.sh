@@ -24,8 +24,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# VALSORIN_WERROR=ON (CI) makes every compiler warning an error.
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local options=()
+  [ -z "${VALSORIN_WERROR:-}" ] || options+=("-DVALSORIN_WERROR=$VALSORIN_WERROR")
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
   cmake --build build --parallel "$(nproc)"
 }
 
