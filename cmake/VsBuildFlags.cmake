@@ -1,4 +1,4 @@
-# The warnings every build compiles with.
+# The warnings every build compiles with, and the linker.
 
 # Every warning of -Wall -Wextra -Wshadow holds the tree; CI makes them errors
 # (.ci/run). Off by default, so that a newer compiler's new warnings never
@@ -7,4 +7,18 @@ option(VALSORIN_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wshadow)
 if(VALSORIN_WERROR)
   add_compile_options(-Werror)
+endif()
+
+# gold relinks a test binary after a one-file edit faster than the default
+# linker. Empty: the compiler's default linker.
+find_program(VS_LD_GOLD ld.gold)
+if(VS_LD_GOLD)
+  set(vs_default_linker gold)
+else()
+  set(vs_default_linker "")
+endif()
+set(VALSORIN_LINKER "${vs_default_linker}" CACHE STRING
+    "The linker, as -fuse-ld takes it (gold, lld, bfd); empty for the compiler's default")
+if(VALSORIN_LINKER)
+  add_link_options(-fuse-ld=${VALSORIN_LINKER})
 endif()
