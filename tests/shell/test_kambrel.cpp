@@ -400,7 +400,10 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
         {"CountryDt", "Country"},    {"Calc", "Calculator"}, {"About", "frmAbout"},
         {"fundamental", "Fundform"}, {"econ", "EconForm"},   {"trend", "TrendForm"},
         {"tech", "Techniform"}};
-    for (auto [control, name] : opened) {
+    // No structured binding: C++17 lets no lambda capture one.
+    for (const auto& entry : opened) {
+        const char* control = entry.first;
+        const char* name = entry.second;
         bool seen = false;
         whenShown(name, [&](QWidget* w) {
             seen = true;
