@@ -1,4 +1,4 @@
-# The warnings every build compiles with, and the linker.
+# Warnings, the linker, and what keeps exceptions working under every linker.
 
 # Every warning of -Wall -Wextra -Wshadow holds the tree; CI makes them errors
 # (.ci/run). Off by default, so that a newer compiler's new warnings never
@@ -7,6 +7,17 @@ option(VALSORIN_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wshadow)
 if(VALSORIN_WERROR)
   add_compile_options(-Werror)
+endif()
+
+# GCC moves a function's unlikely paths into a cold part of its own, with
+# its own unwind entry. When that part ends up empty, the entry covers no
+# bytes and starts where the next function's cold part starts; lld keeps it
+# in the table the unwinder searches, the search lands on it, and an
+# exception thrown from the next function's cold part (where throws live)
+# finds no handler and ends the program. Without the split there is no such
+# entry, whichever linker links.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-reorder-blocks-and-partition)
 endif()
 
 # gold relinks a test binary after a one-file edit faster than the default
