@@ -28,8 +28,8 @@
 
 namespace vs {
 
-using history::BoxKind;
 using history::Field;
+using history::FieldBox;
 
 namespace {
 const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
@@ -173,22 +173,22 @@ void HistoryForm::buildControls() {
         QWidget* parent = groups[p.group];
         QWidget* box = nullptr;
         switch (info.kind) {
-            case BoxKind::Hidden:
-            case BoxKind::Line: {
+            case FieldBox::Hidden:
+            case FieldBox::Line: {
                 auto* line = new QLineEdit(parent);
                 box = line;
                 if (p.group <= 1)
                     lockBox(line);
                 break;
             }
-            case BoxKind::Masked: {
+            case FieldBox::Masked: {
                 MaskedEdit* masked = form::maskedBox(parent, QString(), p.place);
                 masked->setFormat(QLatin1String(info.pattern));
                 lockBox(masked);
                 box = masked;
                 break;
             }
-            case BoxKind::Memo: {
+            case FieldBox::Memo: {
                 auto* memo = new QPlainTextEdit(parent);
                 memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 memo->setTabChangesFocus(true);
@@ -334,7 +334,7 @@ bool HistoryForm::fileRecord(const HistoryRecord& record) {
         if (f.field == Field::CountID || f.field == Field::Memodata)
             continue;
         setBoxContent(box(f.field),
-                      f.kind == BoxKind::Memo ? toBoxLines(record[f.field]) : record[f.field]);
+                      f.kind == FieldBox::Memo ? toBoxLines(record[f.field]) : record[f.field]);
     }
     repositioned();
     show();
