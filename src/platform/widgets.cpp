@@ -117,6 +117,10 @@ void setCancelButton(QWidget* window, QPushButton* button) {
     window->installEventFilter(new CancelButtonFilter(window, button));
 }
 
+void setEachEnabled(std::initializer_list<QWidget*> controls, bool on) {
+    for (QWidget* c : controls) c->setEnabled(on);
+}
+
 void onFocusIn(QWidget* widget, std::function<void()> handler) {
     widget->installEventFilter(new FocusFilter(widget, std::move(handler)));
 }

@@ -266,10 +266,6 @@ QString Techniform::pricePattern() {
     return MainWindowStore::current().priceFormat;
 }
 
-void Techniform::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
-    for (QWidget* c : controls) c->setEnabled(on);
-}
-
 bool Techniform::event(QEvent* e) {
     // Every showing starts on the "&C" button.
     if (e->type() == QEvent::Show)
@@ -362,7 +358,7 @@ void Techniform::resetWindow() {
     for (MaskedEdit* box : {m_curRsi, m_lastRsi, m_lastTopRsi, m_lastBtmRsi, m_lastTopPrize,
                             m_lastBtmPrize, m_curPrize, m_tval})
         box->setValue(QString());
-    setEnabled({m_calculate, m_lastval, m_techOk}, false);
+    setEachEnabled({m_calculate, m_lastval, m_techOk}, false);
     m_techLabel->clear();
     // Deselecting the period is a change of the list, which runs its click.
     const bool chosen = m_periode->chosenRow() >= 0;
@@ -377,9 +373,9 @@ void Techniform::periodeClick() {
     m_lastval->setEnabled(true);
     const int k = m_periode->chosenRow();
     if (k >= 0) {
-        setEnabled({m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi, m_lastTopPrize,
-                    m_lastBtmRsi, m_lastBtmPrize},
-                   true);
+        setEachEnabled({m_curPrize, m_curRsi, m_lastPrize, m_lastRsi, m_lastTopRsi, m_lastTopPrize,
+                        m_lastBtmRsi, m_lastBtmPrize},
+                       true);
         const MainWindowStore& main = MainWindowStore::current();
         const tech::TechBoxes b = tech::loadPeriod(DECVAL.Tech, k, main.price);
         m_curPrize->setValue(b.inputs.CurPrize);
@@ -489,9 +485,9 @@ void Techniform::calculateClick() {
         if (tech::allPeriodsHaveTarget(DECVAL.Tech)) {
             drawtechgraphs();
             setDefaultButton(this, m_techOk);
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, true);
+            setEachEnabled({m_techOk, m_techpagebtn, m_graphType}, true);
         } else {
-            setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+            setEachEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
             const std::optional<int> chosen = k >= 0 ? std::optional<int>(k) : std::nullopt;
             for (int j : tech::movesAfterCalculate(DECVAL.Tech, chosen)) selectPeriod(j);
             m_curRsi->setFocus(Qt::OtherFocusReason);
@@ -499,7 +495,7 @@ void Techniform::calculateClick() {
         MousePointer::setNormal();
     } catch (const Error&) {
         MousePointer::setNormal();
-        setEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
+        setEachEnabled({m_techOk, m_techpagebtn, m_graphType}, false);
         message(QString::fromLatin1(tech::kCalculateFailure), Icon::Exclamation);
     }
 }

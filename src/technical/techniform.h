@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -111,7 +110,6 @@ private:
     void showEstimates(const tech::TechEstimateBoxes& boxes);
     tech::TechBoxes boxes() const;
     static QString pricePattern();
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool on);
 
     // The input boxes, in the window's rows.
     MaskedEdit* m_lastTopRsi = nullptr;
