@@ -1005,7 +1005,7 @@ bool Kambrel::overwriteCheck() {
     return true;
 }
 
-bool Kambrel::writing() {
+bool Kambrel::saveCurrentFile() {
     setStatus(QStringLiteral("Saving file :") + m_fileName);
     capturefundlists();
     return saveanalysis(m_fileName);
@@ -1187,7 +1187,7 @@ void Kambrel::fileSave() {
         setFileName(defaultFileName());
     if (!overwriteCheck())
         return;
-    writing();
+    saveCurrentFile();
     m_saveHistoryItem->setEnabled(true);
     refreshTitle();
 }
@@ -1205,7 +1205,7 @@ void Kambrel::fileNew() {
             setFileName(defaultFileName());
         // Every analysis of a pair shares the default name: ask before
         // replacing, and keep the analysis when the save did not happen.
-        if (!overwriteCheck() || !writing())
+        if (!overwriteCheck() || !saveCurrentFile())
             return;
     }
     setFileName(QString());
@@ -1243,7 +1243,7 @@ void Kambrel::fileSaveAs() {
         return;
     if (!overwriteCheck())
         return;
-    writing();
+    saveCurrentFile();
     refreshTitle();
 }
 
@@ -1279,7 +1279,7 @@ void Kambrel::exitClick() {
             setFileName(defaultFileName());
         // Every analysis of a pair shares the default name: ask before
         // replacing, and stay in the program when nothing was saved.
-        if (!overwriteCheck() || !writing())
+        if (!overwriteCheck() || !saveCurrentFile())
             return;
     }
     endProgram();

@@ -224,8 +224,9 @@ private:
     void fileSaveAs();
     // Asks before replacing an existing file; false when the user said No.
     bool overwriteCheck();
-    // "Saving file :", the capture and the save of CurrentFileName.
-    bool writing();
+    // Saves the analysis under CurrentFileName ("Saving file :", the capture,
+    // the save); false when the save failed, which it has reported.
+    bool saveCurrentFile();
     void refreshTitle();
     void saveHistoryClick();
     void deleteFileClick();
