@@ -242,9 +242,8 @@ void HistoryForm::buildControls() {
 
 void HistoryForm::load() {
     form::centreOnScreen(this);
-    // L1, L2.
     bindhistoryfields();
-    // L3, L4.
+    // Every opening starts on the technical memo.
     m_memoButtons[0]->setChecked(true);
     showMemo(Memo::Technical);
     m_data1->setCaption(recordCaption());
@@ -319,8 +318,6 @@ std::int64_t HistoryForm::savedKey() const {
     return m_data1->savedKey();
 }
 
-// ---- filing
-
 bool HistoryForm::fileRecord(const HistoryRecord& record) {
     if (!m_bound)
         bindhistoryfields();
@@ -354,8 +351,6 @@ bool HistoryForm::closePendingRecord() {
         return true;
     return m_data1->closePending();
 }
-
-// ---- buttons
 
 void HistoryForm::cUpdateClick() {
     m_data1->commit();

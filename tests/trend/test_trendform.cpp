@@ -405,8 +405,9 @@ TEST_F(TrendWindow, TheThirdEstimateAndTheCurrentPriceKeepTheirDecimals) {
 
 // --- Calculate's failure paths ---------------------------------------------------------
 
-// Path B: no spreadsheet program to start. Nothing is typed, read or stored.
-TEST_F(TrendWindow, NoSpreadsheetProgramTakesPathB) {
+// No spreadsheet program to start: one message, and nothing is typed, read or
+// stored; the last estimates stay, and what draws from them goes off.
+TEST_F(TrendWindow, NoSpreadsheetProgramLeavesTheLastEstimates) {
     calculateWeek(4);
     for (const QString& path : {QString(), fakes.filePath("missing")}) {
         SCOPED_TRACE(path.toStdString());
