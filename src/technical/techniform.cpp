@@ -278,8 +278,6 @@ void Techniform::closeEvent(QCloseEvent* e) {
     e->ignore();
 }
 
-// --- Boxes --------------------------------------------------------------------
-
 tech::TechInputs Techniform::inputs() const {
     tech::TechInputs in;
     in.CurPrize = m_curPrize->value();
@@ -447,8 +445,6 @@ void Techniform::historicalmovehide() {
     }
 }
 
-// --- Calculate ------------------------------------------------------------------
-
 tech::PeriodStepWindow Techniform::periodStepWindow() {
     tech::PeriodStepWindow w;
     w.inputs = [this] { return inputs(); };
@@ -505,8 +501,6 @@ void Techniform::techexcel(tech::Direction d) {
     tech::runTechEstimate(d, inputs(), b);
     showEstimates(b);
 }
-
-// --- The charts --------------------------------------------------------------------
 
 void Techniform::movinggraph(int k) {
     Graph& g = *m_graphmoving[std::size_t(k)];

@@ -334,8 +334,6 @@ void TrendForm::closeEvent(QCloseEvent* e) {
     e->ignore();
 }
 
-// --- The period selection -----------------------------------------------------
-
 void TrendForm::trendPeriodeClick() {
     const int k = selectedPeriod();
     if (k >= 0) {
@@ -365,8 +363,6 @@ void TrendForm::trendPeriodeClick() {
 void TrendForm::inputCheck() {
     apply(trend::inputCheck(prices()));
 }
-
-// --- Calculate ----------------------------------------------------------------
 
 void TrendForm::calculateClick() {
     MousePointer::setBusy();
@@ -403,8 +399,6 @@ void TrendForm::calculateClick() {
     gClick(1);
 }
 
-// --- The charts -----------------------------------------------------------------
-
 void TrendForm::drawtrendgraphs() {
     MousePointer::setBusy();
     std::array<ChartModel, trend::kEstimates> drawn = m_charts;
@@ -432,8 +426,6 @@ void TrendForm::drawtrendpage(int slot) {
     page.slot(slot) = drawn;
     page.changed();
 }
-
-// --- The commands ---------------------------------------------------------------
 
 void TrendForm::gClick(int estimate) {
     const std::size_t shown = std::size_t(estimate - 1);
@@ -542,8 +534,6 @@ void TrendForm::lastvalTrendClick() {
         m_estimates[std::size_t(n)]->setText(boxes.estimates[std::size_t(n)]);
     apply(trend::estimatesReplaced(prices(), estimates()));
 }
-
-// --- Reading the window -----------------------------------------------------------
 
 trend::TrendPrices TrendForm::prices() const {
     trend::TrendPrices p;
