@@ -39,8 +39,11 @@ jobs() {
 }
 
 # build [TARGET...]: configures once, then builds the targets named, or all.
+# VALSORIN_WERROR=ON (CI) makes every compiler warning an error.
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local options=()
+  [ -z "${VALSORIN_WERROR:-}" ] || options+=("-DVALSORIN_WERROR=$VALSORIN_WERROR")
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
   local targets=()
   [ $# -eq 0 ] || targets=(--target "$@")
   cmake --build build --parallel "$(jobs)" "${targets[@]}"

@@ -140,7 +140,7 @@ struct History {
                         q.addBindValue(QStringLiteral("Note %1\r\nBought at the open, sold at "
                                                       "the close.\r\nTarget reached.")
                                            .arg(i));
-                    } else if (f.kind == vs::history::BoxKind::Memo) {
+                    } else if (f.kind == vs::history::FieldBox::Memo) {
                         q.addBindValue(QStringLiteral("Record %1\r\n").arg(i) + r[f.field]);
                     } else {
                         q.addBindValue(f.field == Field::Cur1data

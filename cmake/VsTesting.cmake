@@ -1,3 +1,10 @@
+# vs_test_code(TARGET): test code compiles at -O0, which halves the time of
+# the heaviest test sources; the libraries under test keep the build's own
+# flags, so the tests try the code as it ships.
+function(vs_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # vs_add_test(NAME SOURCES a.cpp b.cpp LIBS vs_x vs_y)
 # One GoogleTest executable per area; each test runs in its own process,
 # offscreen, so windows and shared state never leak between tests.
@@ -10,6 +17,7 @@ set(VS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen VALSORIN_TEST=1 ${VS_SANITIZE_
 function(vs_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  vs_test_code(${name})
   target_link_libraries(${name} PRIVATE vs_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   # The environment is a list, which the discovery would split into one
   # value and bogus property names; it is set whole on the discovered tests

@@ -81,6 +81,9 @@ QByteArray leftoverName(const QByteArray& name) {
     return out + kLeftoverEnd;
 }
 
+// The step at which saves fail for the tests, as a refusing system would.
+SaveFault g_fault = SaveFault::None;
+
 }  // namespace
 
 void saveDocument(const AnalysisDocument& document, const QString& path) {
@@ -129,6 +132,8 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
     // Each write straight to the system, so that a full disk shows at the
     // write that meets it; the sync shows what the system could only find
     // while putting the file on the disk.
+    if (g_fault == SaveFault::Write)
+        fail(EIO);
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -144,6 +149,8 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
     }
     if (::fsync(file.get()) != 0)
         fail(errno);
+    if (g_fault == SaveFault::Commit)
+        fail(EIO);
     if (::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0)
         fail(errno);
     // The new file is in place and whole; a folder that cannot be synced
@@ -190,6 +197,13 @@ int removeSaveLeftovers(const QString& folder) {
             ++removed;
     }
     return removed;
+}
+
+void setSaveFault(SaveFault fault) {
+    g_fault = fault;
+}
+SaveFault saveFault() {
+    return g_fault;
 }
 
 }  // namespace vs::doc

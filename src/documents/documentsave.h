@@ -42,4 +42,10 @@ bool isSaveLeftover(const QString& name);
 // were deleted.
 int removeSaveLeftovers(const QString& folder);
 
+// Tests: the step at which every later save fails, as a refusing system
+// would (no user is stopped by permissions alone everywhere, root included).
+enum class SaveFault { None, Write, Commit };
+void setSaveFault(SaveFault fault);
+SaveFault saveFault();
+
 }  // namespace vs::doc

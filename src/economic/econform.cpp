@@ -280,8 +280,6 @@ void EconForm::load() {
     form::centreOnScreen(this);
 }
 
-// --- Contents --------------------------------------------------------------
-
 QString EconForm::boxText(EconBox b) const {
     QWidget* w = box(b);
     if (econ::boxInfo(b).kind == BoxKind::Masked)
@@ -399,8 +397,6 @@ void EconForm::restoreFromFile(const EconFileContent& content, const QString& pa
     addSorted(list(EconList::Country), country1);
     addSorted(list(EconList::Country), country2);
 }
-
-// --- Handlers ------------------------------------------------------------------
 
 void EconForm::activate() {
     econ::EconInputs in = inputs();

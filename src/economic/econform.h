@@ -55,7 +55,6 @@ public:
     // The window's contents as the core reads them.
     econ::EconInputs inputs() const;
 
-    // --- The handlers ---
     void activate();
     void cancelClick();
     void calculateClick();

@@ -13,7 +13,6 @@
 
 namespace vs::econ {
 
-// The three choice lists.
 enum class EconList { Country, Period, Indicator };
 
 // The period list as the window's load fills it, and the text it then shows.

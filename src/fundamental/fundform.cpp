@@ -341,8 +341,6 @@ QString Fundform::currentText(FundSide side, FundKind kind) const {
     return current ? current->text() : QString();
 }
 
-// --- The handlers ---------------------------------------------------------------
-
 void Fundform::selectionChanged(FundSide side, FundKind kind) {
     const EntrySet selected = selection(side, kind);
     std::optional<QString> status;

@@ -83,7 +83,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One country's controls.
     struct Side {
         QPushButton* heading = nullptr;                // Comfund1, Comfund2
         QString headingCaption;                        // as written, unescaped

@@ -27,8 +27,8 @@
 
 namespace vs {
 
-using history::BoxKind;
 using history::Field;
+using history::FieldBox;
 
 namespace {
 std::atomic<int> g_connectionSerial{0};
@@ -171,22 +171,22 @@ void HistoryForm::buildControls() {
         QWidget* parent = groups[p.group];
         QWidget* box = nullptr;
         switch (info.kind) {
-            case BoxKind::Hidden:
-            case BoxKind::Line: {
+            case FieldBox::Hidden:
+            case FieldBox::Line: {
                 auto* line = new QLineEdit(parent);
                 box = line;
                 if (p.group <= 1)
                     lockBox(line);
                 break;
             }
-            case BoxKind::Masked: {
+            case FieldBox::Masked: {
                 MaskedEdit* masked = form::maskedBox(parent, QString(), p.place);
                 masked->setFormat(QLatin1String(info.pattern));
                 lockBox(masked);
                 box = masked;
                 break;
             }
-            case BoxKind::Memo: {
+            case FieldBox::Memo: {
                 auto* memo = new QPlainTextEdit(parent);
                 memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 memo->setTabChangesFocus(true);
@@ -241,9 +241,8 @@ void HistoryForm::buildControls() {
 
 void HistoryForm::load() {
     form::centreOnScreen(this);
-    // L1, L2.
     bindhistoryfields();
-    // L3, L4.
+    // Every opening starts on the technical memo.
     m_memoButtons[0]->setChecked(true);
     showMemo(Memo::Technical);
     m_data1->setCaption(recordCaption());
@@ -313,8 +312,6 @@ std::int64_t HistoryForm::savedKey() const {
     return m_data1->savedKey();
 }
 
-// ---- filing
-
 bool HistoryForm::fileRecord(const HistoryRecord& record) {
     if (!m_bound)
         bindhistoryfields();
@@ -328,7 +325,7 @@ bool HistoryForm::fileRecord(const HistoryRecord& record) {
         if (f.field == Field::CountID || f.field == Field::Memodata)
             continue;
         setBoxContent(box(f.field),
-                      f.kind == BoxKind::Memo ? toBoxLines(record[f.field]) : record[f.field]);
+                      f.kind == FieldBox::Memo ? toBoxLines(record[f.field]) : record[f.field]);
     }
     repositioned();
     show();
@@ -348,8 +345,6 @@ bool HistoryForm::closePendingRecord() {
         return true;
     return m_data1->closePending();
 }
-
-// ---- buttons
 
 void HistoryForm::cUpdateClick() {
     m_data1->commit();

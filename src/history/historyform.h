@@ -54,7 +54,6 @@ public:
     // The key Update finds its way back by.
     std::int64_t savedKey() const;
 
-    // Handlers.
     void cUpdateClick();
     void cDeleteClick();
     void refreshHistoryClick();

@@ -10,7 +10,7 @@ namespace vs {
 namespace history {
 
 const std::array<FieldInfo, kFieldCount>& fields() {
-    using K = BoxKind;
+    using K = FieldBox;
     static const std::array<FieldInfo, kFieldCount> table{{
         {Field::CountID, "CountID", "CountID", K::Hidden, ""},
         {Field::Cur1data, "Cur1data", "Cur1txt", K::Line, ""},

@@ -40,8 +40,8 @@ enum class Field {
 };
 constexpr int kFieldCount = 18;
 
-// How the window shows a field.
-enum class BoxKind {
+// The box the window shows a field in.
+enum class FieldBox {
     Hidden,  // the key's box, never shown
     Line,    // a one-line text box
     Masked,  // a masked box without an input mask
@@ -52,7 +52,7 @@ struct FieldInfo {
     Field field;
     const char* name;  // the table's column
     const char* box;   // the window's control
-    BoxKind kind;
+    FieldBox kind;
     // The masked box's display pattern; changes what it shows, not what it
     // holds.
     const char* pattern;

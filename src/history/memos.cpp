@@ -33,8 +33,6 @@ QString headerPrice(const QString& content, const QString& pattern) {
     return priceOfNumber(strict ? *strict : num::leadingNumber(content), pattern);
 }
 
-// ---------------------------------------------------------------- fundamental
-
 QString fundamentalMemo(const fund::SideChoices& choices) {
     QString out;
     for (FundKind kind : kFundKindOrder) {
@@ -52,8 +50,6 @@ QString fundamentalMemo(const fund::SideChoices& choices) {
     }
     return out;
 }
-
-// ------------------------------------------------------------------ technical
 
 namespace {
 enum class Shown { Price, AsStored };
@@ -102,8 +98,6 @@ QString technicalMemo(const Technical& tech, const QString& pattern) {
     return out;
 }
 
-// ------------------------------------------------------------------- economic
-
 QString economicMemo(const econ::EconInputs& in, const QString& pattern) {
     using econ::EconBox;
     const QString& country = in.country;
@@ -141,8 +135,6 @@ QString economicMemo(const econ::EconInputs& in, const QString& pattern) {
                  price(EconBox::PRTrend);
     return lines.join(kCrLf) + kCrLf;
 }
-
-// ---------------------------------------------------------------------- trend
 
 const std::array<const char*, kPastPrices>& trendSteps(int k) {
     // As the original wrote them, irregular singulars and spaces included.
@@ -186,8 +178,6 @@ QString trendMemo(const TrendStores& trend, const QString& pattern) {
     }
     return out;
 }
-
-// --------------------------------------------------------------------- header
 
 QString storedTime(const QTime& time) {
     return time.toString(QStringLiteral("HH:mm:ss"));

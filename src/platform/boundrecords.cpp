@@ -27,8 +27,6 @@
 
 namespace vs {
 
-// ---------------------------------------------------------------- RecordSet
-
 namespace {
 QSqlDatabase openConnection(const QString& name) {
     QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -320,8 +318,6 @@ int RecordSet::remove() {
     return row;
 }
 
-// -------------------------------------------------------------- DataControl
-
 namespace {
 constexpr auto kNoRecords = "No records found!";
 
@@ -439,8 +435,6 @@ DataControl::EditMode DataControl::editMode() const {
     return hasPendingChanges() ? EditMode::Editing : EditMode::None;
 }
 
-// ---- bound boxes
-
 QString DataControl::boxText(QWidget* box) {
     QString s = boxContent(box);
     if (qobject_cast<QPlainTextEdit*>(box))
@@ -533,8 +527,6 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
-// ---- the pattern
 
 void DataControl::setState(State s) {
     const bool changed = s != m_state;

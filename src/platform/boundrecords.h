@@ -187,7 +187,6 @@ public:
     // The key Update finds again (the country window's SavedId).
     std::int64_t savedKey() const { return m_savedKey; }
 
-    // The pattern's operations.
     void enterEditing();
     // Update. A refused write keeps Editing and the typed text; a write that
     // goes through ends Editing even when the set cannot be queried again,

@@ -7,6 +7,8 @@ namespace vs {
 // endRequested() instead of losing their process.
 void endProgram();
 bool endRequested();
-void resetEndRequest();  // tests
+// Tests, outside every event loop: undoes endProgram(), so that modal waits
+// wait again.
+void resetEndRequest();
 
 }  // namespace vs

@@ -38,7 +38,7 @@ public:
     DefaultButtonFilter(QWidget* window, QPushButton* button) : QObject(window), m_button(button) {}
     QPushButton* button() const { return m_button.data(); }
     void setButton(QPushButton* button) { m_button = button; }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -155,6 +155,10 @@ void setCancelButton(QWidget* window, QPushButton* button) {
         return;
     }
     window->installEventFilter(new CancelButtonFilter(window, button));
+}
+
+void setEachEnabled(std::initializer_list<QWidget*> controls, bool on) {
+    for (QWidget* c : controls) c->setEnabled(on);
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {

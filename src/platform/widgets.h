@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 class QPushButton;
 class QWidget;
@@ -41,6 +42,10 @@ void setDefaultButton(QWidget* window, QPushButton* button);
 QPushButton* defaultButton(const QWidget* window);
 // Escape pressed anywhere in window presses button.
 void setCancelButton(QWidget* window, QPushButton* button);
+
+// Enables or disables each control in the given order: disabling the
+// focused control moves the focus on, which writes the next control's hint.
+void setEachEnabled(std::initializer_list<QWidget*> controls, bool on);
 
 // Runs handler whenever the keyboard focus moves to widget (Tab, a click, a
 // shortcut, the program's setFocus); not when its window becomes active

@@ -56,7 +56,6 @@ public:
     // The first slot whose chart reads clear, 0 when all nine are drawn.
     int firstFreeSlot() const;
 
-    // The handlers.
     void relayout();
     void activate();
     void graphClick(int k);

@@ -153,30 +153,31 @@ void Summary::buildHeader() {
 
 void Summary::buildResults() {
     using namespace form;
-    QGroupBox* data = frame(this, "Framedata", QString(), {0, 1440, 4455, 3975});
-    label(data, "Label6", QStringLiteral("Technical Analysies"), {120, 120, 4215, 255}, kCentred);
+    QGroupBox* results = frame(this, "Framedata", QString(), {0, 1440, 4455, 3975});
+    label(results, "Label6", QStringLiteral("Technical Analysies"), {120, 120, 4215, 255},
+          kCentred);
     for (int i = 0; i < kPeriodCount; ++i) {
         const AnalysisPeriodInfo& p = period(i);
         const PeriodFrame& pf = kPeriodFrames[i];
-        QGroupBox* f = frame(data, pf.name, QString::fromLatin1(p.summaryFrame),
+        QGroupBox* f = frame(results, pf.name, QString::fromLatin1(p.summaryFrame),
                              {double(pf.left), double(pf.top), 2175, 600});
         m_direction[std::size_t(i)] =
             label(f, p.summaryDirection, QString(), {120, 240, 975, 255}, kBoxed | kCentred);
         m_target[std::size_t(i)] = maskedBox(f, p.summaryTarget, {1200, 240, 735, 285});
     }
     QGroupBox* fund =
-        frame(data, "Frame1", QStringLiteral("Effect of Fundamental"), {75, 3360, 4380, 615});
+        frame(results, "Frame1", QStringLiteral("Effect of Fundamental"), {75, 3360, 4380, 615});
     m_lblfund = label(fund, "lblfund", QString(), {120, 240, 1935, 285}, kBoxed | kCentred);
     m_prizefund = maskedBox(fund, "prizefund", {2160, 240, 735, 285});
     m_ptsfund = maskedBox(fund, "ptsfund", {3000, 240, 1095, 285});
     // Display only. Disabled controls keep their normal colours, so that the
     // results stay readable.
-    data->setEnabled(false);
-    QPalette pal = data->palette();
+    results->setEnabled(false);
+    QPalette pal = results->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
     pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
-    data->setPalette(pal);
+    results->setPalette(pal);
 }
 
 void Summary::buildCharts() {

@@ -11,8 +11,6 @@
 
 namespace vs::sheet {
 
-// ---------------------------------------------------------------- parsing
-
 namespace {
 
 struct FunctionInfo {
@@ -346,8 +344,6 @@ Formula Formula::parse(std::string_view body) {
     FormulaParser(body, f).run();
     return f;
 }
-
-// ------------------------------------------------------------- evaluation
 
 namespace {
 

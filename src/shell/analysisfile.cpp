@@ -115,7 +115,7 @@ bool AnalysisFile::overwriteCheck() {
     return true;
 }
 
-bool AnalysisFile::writing() {
+bool AnalysisFile::saveCurrentFile() {
     const QString title = m_window.windowTitle();
     m_window.setStatus(QStringLiteral("Saving file :") + m_window.fileName());
     capturefundlists();
@@ -254,7 +254,7 @@ void AnalysisFile::fileSave() {
         m_window.setFileName(defaultFileName());
     if (!overwriteCheck())
         return;
-    writing();
+    saveCurrentFile();
     m_window.openSaveHistory();
     refreshTitle();
 }
@@ -267,7 +267,7 @@ Answer AnalysisFile::maybeSave(const QString& question) {
         m_window.setFileName(defaultFileName());
     // Every analysis of a pair shares the default name: ask before
     // replacing, and keep the analysis when the save did not happen.
-    if (!overwriteCheck() || !writing())
+    if (!overwriteCheck() || !saveCurrentFile())
         return Answer::Cancel;
     return Answer::Yes;
 }
@@ -315,7 +315,7 @@ void AnalysisFile::fileSaveAs() {
         return;
     if (!overwriteCheck())
         return;
-    writing();
+    saveCurrentFile();
     refreshTitle();
 }
 

@@ -66,8 +66,10 @@ private:
     void restoreriskcaptions();
     // Asks before replacing an existing file; false when the user said No.
     bool overwriteCheck();
-    // "Saving file :", the capture and the save of CurrentFileName.
-    bool writing();
+    // Saves the analysis under CurrentFileName ("Saving file :", the capture,
+    // the save); false when the save failed, which it has reported and after
+    // which the title is put back.
+    bool saveCurrentFile();
     void refreshTitle();
 
     Kambrel& m_window;

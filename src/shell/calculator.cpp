@@ -42,8 +42,6 @@ QString calculatorNumber(double value) {
     return QString::fromStdString(mantissa + "E" + (exp < 0 ? "-" : "+") + expText);
 }
 
-// ------------------------------------------------------------------ engine
-
 namespace {
 const QString kDivideByZero = QStringLiteral("Can't divide by zero");
 const QString kOverflow = QStringLiteral("Overflow");
@@ -198,8 +196,6 @@ void CalculatorEngine::clearEntry() {
     m_pointTyped = false;
     m_input = Input::ClearEntry;
 }
-
-// ------------------------------------------------------------------ window
 
 namespace {
 

@@ -32,8 +32,6 @@
 
 namespace vs {
 
-// ------------------------------------------------------------ plain helpers
-
 namespace {
 QString trimSpaces(const QString& s) {
     int b = 0;
@@ -81,8 +79,6 @@ int outlineGroup(const QString& name) {
 QString outlineGroupText(int group) {
     return group == kOtherGroup ? QStringLiteral("#") : QString(QChar(u'A' + group));
 }
-
-// ---------------------------------------------------------------- outline
 
 // The outline's rows over the record set: level 1 the letters (and the extra
 // row), level 2 one row per record. Rows hold no copies of the records, so a
@@ -166,8 +162,6 @@ private:
     int m_nameColumn = -1;
     int m_currencyColumn = -1;
 };
-
-// ------------------------------------------------------------------ window
 
 namespace {
 
@@ -454,8 +448,6 @@ bool Country::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// ---- the database
-
 bool Country::opencountrydb(const QString& path) {
     m_openFailure.clear();
     try {
@@ -546,8 +538,6 @@ void Country::collapseoutline() {
     }
 }
 
-// ---- outline
-
 void Country::outlineClick(const QModelIndex& index) {
     const int row = m_outlineModel->recordRow(index);
     if (row < 0)
@@ -593,8 +583,6 @@ void Country::selectRecordRow() {
     // A row hidden under its collapsed letter gives way to the letter.
     m_outline1->setCurrentIndex(m_outline1->isExpanded(letter) ? row : letter);
 }
-
-// ---- buttons and tabs
 
 bool Country::checkNames() {
     if (m_tFName->text().isEmpty() || m_tLName->text().isEmpty()) {

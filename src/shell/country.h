@@ -83,7 +83,6 @@ public:
     // The current tab, 1 to 3.
     int currentTab() const { return m_tab; }
 
-    // Handlers.
     void cUpdateClick();
     void printformbtnClick();
     void countOkClick();

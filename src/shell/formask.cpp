@@ -121,10 +121,8 @@ void FormAsk::yesansClick() {
     priceConfirmation().run(
         {price, pattern, main.country1, main.country2, main.currency1, main.currency2});
 
-    // The Summary's price boxes.
     vs::window<Summary>().setPriceFormat(pattern);
 
-    // The graph page headers.
     const QString header = pageHeaderPrice(price, pattern, main.currency1, main.currency2);
     GraphPage* const pages[] = {&vs::window<Graphpage>(), &vs::window<Trendpage>(),
                                 &vs::window<Techpage>()};

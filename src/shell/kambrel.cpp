@@ -358,12 +358,6 @@ Kambrel::Side& Kambrel::side(int which) {
     return const_cast<Side&>(std::as_const(*this).side(which));
 }
 
-void Kambrel::setEnabled(std::initializer_list<QWidget*> controls, bool on) {
-    // In the given order: disabling the focused control moves the focus on,
-    // which writes that control's hint.
-    for (QWidget* c : controls) c->setEnabled(on);
-}
-
 void Kambrel::publish() {
     MainWindowStore now;
     now.country1 = first().list->currentText();
@@ -402,9 +396,9 @@ void Kambrel::setFileName(const QString& name) {
 void Kambrel::setAnalysisStarted(bool started) {
     m_saveItem->setEnabled(started);
     m_saveAsItem->setEnabled(started);
-    setEnabled({m_fundamental, m_tech, m_trend, m_econ}, started);
+    setEachEnabled({m_fundamental, m_tech, m_trend, m_econ}, started);
     m_okbtn->setEnabled(!started);
-    setEnabled({m_sum, m_rst}, started);
+    setEachEnabled({m_sum, m_rst}, started);
 }
 
 void Kambrel::refusePrice(const QString& emptyPrice) {
@@ -595,7 +589,7 @@ void Kambrel::chooseFlow(Side& own) {
     }
     setPairCaption(QStringLiteral("-"));
     m_prize->clear();
-    setEnabled({m_okbtn, m_fundamental, m_tech, m_econ, m_trend, m_rst, m_sum}, false);
+    setEachEnabled({m_okbtn, m_fundamental, m_tech, m_econ, m_trend, m_rst, m_sum}, false);
     vs::window<Fundform>().setHeading(fundSide(own),
                                       own.list->currentText() + QStringLiteral(" Fundamental"));
     askDigits(own);
@@ -624,7 +618,7 @@ void Kambrel::runReset(ResetKind kind) {
         m_prize->setValue(QStringLiteral("0"));
     else
         m_prize->clear();
-    setEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
+    setEachEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
     if (form.emptiesFileName)
         setFileName(QString());
     const Technical technical = DECVAL.Tech;
@@ -757,13 +751,13 @@ void Kambrel::prizeChanged() {
     if (num::leadingNumber(m_prize->value()) > 0)
         m_okbtn->setEnabled(true);
     else
-        setEnabled({m_okbtn, m_fundamental, m_tech, m_trend, m_econ}, false);
+        setEachEnabled({m_okbtn, m_fundamental, m_tech, m_trend, m_econ}, false);
 }
 
 void Kambrel::prizeKeyPress() {
     if (num::leadingNumber(m_prize->value()) > 0) {
         m_okbtn->setEnabled(true);
-        setEnabled({m_fundamental, m_tech, m_trend, m_econ}, false);
+        setEachEnabled({m_fundamental, m_tech, m_trend, m_econ}, false);
     } else {
         m_okbtn->setEnabled(false);
     }

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 
 class QAction;
 class QComboBox;
@@ -200,7 +199,6 @@ private:
     bool analysisUnderWay() const;
     // Keeps MainWindowStore in step with what the window shows.
     void publish();
-    static void setEnabled(std::initializer_list<QWidget*> controls, bool on);
 
     // Navigation: the windows these open are shown modally.
     void countryDtClick();

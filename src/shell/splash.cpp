@@ -92,7 +92,7 @@ StartUp::StartUp() {
 }
 
 void StartUp::load() {
-    QRandomGenerator rng(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator rng(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     m_sx = std::floor(rng.generateDouble() * 100) + 100;
     m_sy = std::floor(rng.generateDouble() * 100) + 100;
     MousePointer::setBusy();

@@ -9,7 +9,6 @@
 
 namespace vs {
 
-// The three graph pages.
 enum class GraphPageId { Graphpage, Techpage, Trendpage };
 constexpr int kGraphPages = 3;
 

@@ -79,7 +79,6 @@ QStringList statusPieces(StatusWriter writer, int k, Direction d, const QString&
 QString calculateStatus(int k, Direction d, const QString& tval, const QString& curPrize,
                         const Technical& store, const QString& pricePattern);
 
-// Texts of the recommendation.
 inline constexpr const char* kUndecidedText = "I still don't know the direction of moving prize";
 inline constexpr const char* kConfuseTitle = "Calculating Confuse";
 inline constexpr const char* kCalculateFailure =

@@ -256,8 +256,6 @@ bool Techniform::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// --- Boxes --------------------------------------------------------------------
-
 tech::TechInputs Techniform::inputs() const {
     tech::TechInputs in;
     in.CurPrize = m_curPrize->value();
@@ -424,8 +422,6 @@ void Techniform::historicalmovehide() {
     }
 }
 
-// --- Calculate ------------------------------------------------------------------
-
 tech::PeriodStepWindow Techniform::periodStepWindow() {
     tech::PeriodStepWindow w;
     w.inputs = [this] { return inputs(); };
@@ -485,8 +481,6 @@ void Techniform::techexcel(tech::Direction d) {
     if (outcome == ExcelExchange::Outcome::Done)
         tech::checkTechAnswers(b);
 }
-
-// --- The charts --------------------------------------------------------------------
 
 void Techniform::movinggraph(int k) {
     Graph& g = *m_graphmoving[std::size_t(k)];

@@ -60,7 +60,6 @@ public:
     // Last Value and the Summary transfer disabled, no title, no period.
     void resetWindow();
 
-    // --- The handlers ---------------------------------------------------------
     void periodeClick();
     void calculateClick();
     void nextbtnClick();

@@ -301,8 +301,6 @@ void TrendForm::resetWindow() {
     trendPeriodeClick();
 }
 
-// --- The period selection -----------------------------------------------------
-
 void TrendForm::trendPeriodeClick() {
     const int k = selectedPeriod();
     if (k >= 0) {
@@ -332,8 +330,6 @@ void TrendForm::trendPeriodeClick() {
 void TrendForm::inputCheck() {
     apply(trend::inputCheck(prices()));
 }
-
-// --- Calculate ----------------------------------------------------------------
 
 void TrendForm::calculateClick() {
     MousePointer::setBusy();
@@ -368,8 +364,6 @@ void TrendForm::calculateClick() {
     MousePointer::setNormal();
     gClick(1);
 }
-
-// --- The charts -----------------------------------------------------------------
 
 void TrendForm::drawtrendgraphs() {
     MousePointer::setBusy();
@@ -406,8 +400,6 @@ void TrendForm::drawtrendpage(int slot) {
     }
     take();
 }
-
-// --- The commands ---------------------------------------------------------------
 
 void TrendForm::gClick(int estimate) {
     const std::size_t shown = std::size_t(estimate - 1);
@@ -507,8 +499,6 @@ void TrendForm::lastvalTrendClick() {
         m_estimates[std::size_t(n)]->setText(boxes.estimates[std::size_t(n)]);
     apply(trend::estimatesReplaced(prices(), estimates()));
 }
-
-// --- Reading the window -----------------------------------------------------------
 
 trend::TrendPrices TrendForm::prices() const {
     trend::TrendPrices p;

@@ -173,11 +173,33 @@ TEST_F(BadInput, AFileThatCannotBeRead) {
     // A regular file whose reading fails on the first byte.
     expectFailure(readDocumentFile(QStringLiteral("/proc/self/mem")), ReadFailureKind::ReadError);
 
-    const QString locked = file("locked.VSR", writeDocument(richDocument()));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    if (::access(QFile::encodeName(locked).constData(), R_OK) == 0)
-        GTEST_SKIP() << "permissions do not stop this user";
-    expectFailure(readDocumentFile(locked), ReadFailureKind::CannotOpen);
+    // A name the system refuses to open for every user, root included.
+    const QString loop = dir.filePath(QStringLiteral("loop.VSR"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const DocumentRead read = readDocumentFile(loop);
+    expectFailure(read, ReadFailureKind::CannotOpen);
+    EXPECT_FALSE(read.failure.detail.isEmpty()) << "the system's reason";
+}
+
+// The cap counts characters, not bytes: two-byte characters reach it at
+// 8,194 bytes, far below what the byte limit stops.
+TEST_F(BadInput, AnItemHoldsAtMostTheCapOfCharacters) {
+    const QByteArray good = writeDocument(richDocument());
+    for (const QString& unit : {QStringLiteral("x"), QStringLiteral("\u00e9")}) {
+        SCOPED_TRACE(unit.toStdString());
+        const QString longest = unit.repeated(kMaxItemChars);
+        const DocumentRead read =
+            readDocument(withItem(good, 1, 1, "\"" + longest.toUtf8() + "\""));
+        ASSERT_TRUE(read.ok()) << describe(read.failure).toStdString();
+        EXPECT_EQ(read.document->main.price, longest);
+
+        const QString over = longest + unit;
+        const DocumentRead refused =
+            readDocument(withItem(good, 1, 1, "\"" + over.toUtf8() + "\""));
+        expectFailure(refused, ReadFailureKind::ItemTooLong);
+        EXPECT_EQ(refused.failure.line, 1);
+        EXPECT_EQ(refused.failure.item, 1);
+    }
 }
 
 TEST_F(BadInput, ReadingAPictureTakesOnlyARegularFileOfItsSize) {

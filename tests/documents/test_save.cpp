@@ -5,6 +5,7 @@
 #include "documents/documentwriter.h"
 #include "documents_fixture.h"
 #include "save_sequence.h"
+#include "support/seams.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -32,6 +33,11 @@ using namespace vs::doc;
 using namespace vs::doc::test;
 
 namespace {
+
+const bool kSaveFaultSeam = (vs::test::addSeam({"a save fault set", vs::test::SeamKind::Installed,
+                                                [] { return saveFault() != SaveFault::None; },
+                                                [] { setSaveFault(SaveFault::None); }}),
+                             true);
 
 QByteArray contents(const QString& path) {
     QFile f(path);
@@ -86,19 +92,29 @@ TEST_F(Save, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(contents(path), old);
 }
 
-TEST_F(Save, AFolderThatCannotBeWrittenLeavesTheOldFileWhole) {
+// The system refuses the bytes, or the finished file's taking the old one's
+// place (a full disk, a folder closed to the user): the old file stays whole
+// and nothing is left beside it.
+TEST_F(Save, AFailedWriteOrCommitLeavesTheOldFileWhole) {
     saveDocument(richDocument(), path);
     const QByteArray old = contents(path);
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool stopsUs = ::access(QFile::encodeName(dir.path()).constData(), W_OK) != 0;
-    if (stopsUs) {
-        EXPECT_THROW(saveDocument(otherDocument(), path), DocumentSaveError);
+    const QString fresh = dir.filePath(QStringLiteral("USDJPY.VSR"));
+    for (SaveFault fault : {SaveFault::Write, SaveFault::Commit}) {
+        SCOPED_TRACE(fault == SaveFault::Write ? "write" : "commit");
+        setSaveFault(fault);
+        try {
+            saveDocument(otherDocument(), path);
+            ADD_FAILURE() << "saved";
+        } catch (const DocumentSaveError& e) {
+            EXPECT_NE(QString::fromUtf8(e.what()).indexOf(path), -1) << e.what();
+        }
+        EXPECT_THROW(saveDocument(otherDocument(), fresh), DocumentSaveError);
+        setSaveFault(SaveFault::None);
+        EXPECT_EQ(contents(path), old);
+        EXPECT_TRUE(others().isEmpty()) << others().join(u' ').toStdString();
     }
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!stopsUs)
-        GTEST_SKIP() << "permissions do not stop this user";
-    EXPECT_EQ(contents(path), old);
+    saveDocument(otherDocument(), path);
+    EXPECT_EQ(contents(path), writeDocument(otherDocument()));
 }
 
 // The file saved over is the one a link leads to, with the permissions it

@@ -57,8 +57,9 @@ TEST_P(MarketWatchAnswers, ClassifiedByTheLeadingNumber) {
     const AnswerCase& c = GetParam();
     const MarketWatchAnswer a = classifyMarketWatch(c.answer);
     EXPECT_EQ(a.answerClass, c.answerClass);
-    if (c.answerClass == AnswerClass::Accepted)
+    if (c.answerClass == AnswerClass::Accepted) {
         EXPECT_DOUBLE_EQ(a.value, c.value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MarketWatchAnswers, ::testing::ValuesIn(kAnswers));

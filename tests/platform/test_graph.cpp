@@ -1,7 +1,6 @@
 #include "platform/errors.h"
 #include "platform/graph.h"
 #include "platform/numbers.h"
-#include "platform/yaxisscale.h"
 #include "support/ui.h"
 
 #include <QAbstractSeries>
@@ -343,38 +342,6 @@ TEST(GraphView, OddRangesAndExtremeValuesDraw) {
             ASSERT_NE(y, nullptr);
             EXPECT_TRUE(std::isfinite(y->min()) && std::isfinite(y->max()));
             EXPECT_LT(y->min(), y->max());
-        }
-    }
-}
-
-// The axis shows the scale the step rule gives for the chart's height: round
-// steps where they fit, else evenly spread ticks.
-TEST(GraphView, YAxisShowsTheScaleOfTheStepRule) {
-    const double values[][2] = {{101, 204}, {-1.5e308, 1.5e308}};
-    for (const auto& v : values) {
-        for (int height : {136, 260}) {
-            Graph g;
-            g.resize(207, height);
-            g.setNumSets(1);
-            g.setNumPoints(2);
-            for (int p = 1; p <= 2; ++p) {
-                g.setThisPoint(p);
-                g.setGraphData(v[p - 1]);
-            }
-            g.setDrawMode(2);
-            const YAxisScale s = YAxisScale::compute(g.model(), height);
-            auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).value(0));
-            ASSERT_NE(y, nullptr);
-            EXPECT_DOUBLE_EQ(y->min(), s.min);
-            EXPECT_DOUBLE_EQ(y->max(), s.max);
-            if (s.roundSteps) {
-                EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);
-                EXPECT_DOUBLE_EQ(y->tickAnchor(), s.anchor);
-                EXPECT_DOUBLE_EQ(y->tickInterval(), s.step);
-            } else {
-                EXPECT_EQ(y->tickType(), QValueAxis::TicksFixed);
-                EXPECT_EQ(y->tickCount(), s.tickCount);
-            }
         }
     }
 }

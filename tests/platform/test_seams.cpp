@@ -1,11 +1,14 @@
 // The test guard: every global seam a test can leave changed is seen, and
 // put back.
 #include "platform/dialogs.h"
+#include "platform/navigation.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/printing.h"
+#include "platform/program.h"
 #include "platform/windows.h"
 #include "state/decval.h"
+#include "support/modalwatchdog.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "support/ui.h"
@@ -48,6 +51,7 @@ TEST(SeamGuard, SeesEachSeamLeftChangedAndPutsItBack) {
          [] { DECVAL.FileCurOpen = TaggedValue::real(1.5); }},
         {"a window made by window<T>() alive", SeamKind::ProgramState, [] { window<Touchy>(); }},
         {"the mouse pointer busy", SeamKind::ProgramState, [] { MousePointer::setBusy(); }},
+        {"the end request set", SeamKind::ProgramState, [] { endProgram(); }},
         {"a dialog service installed", SeamKind::Installed,
          [&] { DialogService::install(dialogs = new ScriptedDialogs); }},
         {"a printer factory installed", SeamKind::Installed,
@@ -83,6 +87,39 @@ TEST(SeamGuard, AProgramStateResetPutsBackTheProgramsStateOnly) {
     }
     EXPECT_EQ(changedSeams(), std::vector<std::string>{"a printer factory installed"});
     Printing::setPrinterFactory(nullptr);
+}
+
+// The end of the program left Qt's loops told to quit; once it is put back,
+// a later modal wait waits for its window again.
+TEST(SeamGuard, AfterAnEndOfTheProgramModalWaitsWaitAgain) {
+    endProgram();
+    resetSeams(SeamKind::ProgramState);
+    QWidget w;
+    bool closed = false;
+    soon([&] {
+        closed = true;
+        w.hide();
+    });
+    Modal::showModal(&w);
+    EXPECT_TRUE(closed);
+}
+
+// A modal window nobody closes fails its test with its name, and its wait
+// ends, as does the wait of every later one.
+TEST(ModalWatchdogCheck, AModalWindowLeftOpenFailsTheTestAndIsHidden) {
+    ModalWatchdog watchdog(200);
+    watchdog.arm();
+    QWidget w;
+    w.setObjectName("Forgotten");
+    w.setWindowTitle("Left open");
+    EXPECT_NONFATAL_FAILURE(Modal::showModal(&w),
+                            "the modal window Forgotten (\"Left open\") stayed open");
+    EXPECT_TRUE(watchdog.fired());
+    EXPECT_TRUE(w.isHidden());
+    QWidget next;
+    Modal::showModal(&next);
+    EXPECT_TRUE(next.isHidden());
+    watchdog.disarm();
 }
 
 TEST(ScriptedDialogsCheck, AnAnswerLeftUnusedFailsTheTest) {

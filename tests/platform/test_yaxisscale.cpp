@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3},
         ScaleCase{"equalTinyValues", 1, 0, 0, {-1e-300, 1e-300}, 136, -1, 1, true, -1, 1, 0, 3},
         ScaleCase{"noValue", 1, 0, 0, {}, 136, 0, 1, true, 0, 0.5, 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Scale, TicksFollowTheHeight) {
     const ChartModel::Range range{0, 1000, true};

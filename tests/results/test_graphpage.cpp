@@ -389,7 +389,7 @@ TEST(PageHeader, PriceInItsFormatThenThePair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Page, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ResultsFixture, AGraphPageWithNineChartsLooksRight) {
     Graphpage& page = window<Graphpage>();

@@ -149,8 +149,8 @@ TEST_P(SummaryLayoutRules, RunUntilASizeWouldBeNegative) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SummaryLayoutRules, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& c) {
+                             std::string n = c.param.name;
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

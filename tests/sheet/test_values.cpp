@@ -48,8 +48,9 @@ class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedNumber, ReadsTheFormsATypedNumberTakes) {
     const auto got = typedNumber(GetParam().entry);
     ASSERT_EQ(got.has_value(), GetParam().number.has_value()) << GetParam().entry;
-    if (got)
+    if (got) {
         EXPECT_DOUBLE_EQ(*got, *GetParam().number) << GetParam().entry;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -34,14 +34,14 @@ struct Fundamental : KambrelFixture {
     T* in(const char* name) {
         return control<T>(&fundform(), name);
     }
-    // Clicks tab index of a tab control, then entry k of a list on it.
-    void clickEntry(const char* tabs, int tab, const char* list, int k) {
+    // Clicks tab index of a tab control, then entry n of a list on it.
+    void clickEntry(const char* tabs, int tab, const char* list, int n) {
         QTabBar* bar = in<QTabWidget>(tabs)->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         QListWidget* l = in<QListWidget>(list);
-        l->scrollToItem(l->item(k));
+        l->scrollToItem(l->item(n));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(k)).center());
+                          l->visualItemRect(l->item(n)).center());
     }
     QString picturePath(QTemporaryDir& dir, const char* name, QColor colour) {
         const QString path = dir.filePath(name);

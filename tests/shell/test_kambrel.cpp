@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace vs;
@@ -277,7 +278,12 @@ TEST_F(Choice, FocusHintsAndCurrencyClicks) {
 TEST_F(Choice, ClockShowsDesignTextsUntilTheFirstTick) {
     EXPECT_EQ(control<QLabel>(k, "lbltime")->text(), "time");
     EXPECT_EQ(control<QLabel>(k, "lbldate")->text(), "date");
-    ASSERT_TRUE(waitFor([&] { return control<QLabel>(k, "lbltime")->text() != "time"; }, 2000));
+    // The tick is the timer's, run here rather than waited for.
+    auto* timer = control<QTimer>(k, "Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
     EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$")
                     .match(control<QLabel>(k, "lbltime")->text())
                     .hasMatch())
@@ -394,7 +400,10 @@ TEST_F(Choice, ButtonsOfMissingWindowsDoNothing) {
         {"CountryDt", "Country"},    {"Calc", "Calculator"}, {"About", "frmAbout"},
         {"fundamental", "Fundform"}, {"econ", "EconForm"},   {"trend", "TrendForm"},
         {"tech", "Techniform"}};
-    for (auto [control, name] : opened) {
+    // No structured binding: C++17 lets no lambda capture one.
+    for (const auto& entry : opened) {
+        const char* control = entry.first;
+        const char* name = entry.second;
         bool seen = false;
         whenShown(name, [&](QWidget* w) {
             seen = true;

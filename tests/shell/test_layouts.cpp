@@ -171,9 +171,10 @@ TEST_P(EveryWindow, KeepsItsControlsInsideAndApartAtItsDesignSize) {
             << a->width() << "x" << a->height() << " in " << nameOf(holder) << " "
             << holder->width() << "x" << holder->height();
         // Within the window, whatever holds it.
-        if (!overhangs)
+        if (!overhangs) {
             EXPECT_TRUE(w->rect().contains(QRect(a->mapTo(w, QPoint(0, 0)), a->size())))
                 << nameOf(a);
+        }
         for (QWidget* b : controls) {
             if (b <= a || b->parentWidget() != holder)
                 continue;
@@ -217,8 +218,8 @@ TEST_P(EveryWindow, ShowsTheProgramsIcon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, EveryWindow, ::testing::ValuesIn(designs()),
-                         [](const ::testing::TestParamInfo<Design>& info) {
-                             return std::string(info.param.window);
+                         [](const ::testing::TestParamInfo<Design>& design) {
+                             return std::string(design.param.window);
                          });
 
 // The economic page's slots side by side: two estimates of one indicator

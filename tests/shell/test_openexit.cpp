@@ -15,6 +15,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -110,8 +113,9 @@ TEST_F(Opening, AFileSavedAfterTheConfirmationOpensAndSavesToTheSameBytes) {
     const QList<QByteArray> b = second.split('\n');
     ASSERT_EQ(a.size(), b.size());
     for (int i = 0; i < a.size(); ++i) {
-        if (i + 1 != 172)
+        if (i + 1 != 172) {
             EXPECT_EQ(b[i].toStdString(), a[i].toStdString()) << "line " << i + 1;
+        }
     }
     EXPECT_EQ(a[171].toStdString(), "\"USA Economical Analysis\"\r");
     EXPECT_EQ(b[171].toStdString(), "\"USA Monthly Economical Growth Analysis\"\r");
@@ -444,20 +448,20 @@ TEST_F(Opening, OpenAndSaveKeepTheStoresInTheirKinds) {
                     item.Weight = TaggedValue::int16(-150);
                     item.Points = 0;  // nothing selected
                 }
-        for (int k = 0; k < kPeriodCount; ++k) {
-            TechPeriod& p = d.tech.period(k);
-            p.CurPrize = TaggedValue::text(QString("1.2%1").arg(k));
+        for (int n = 0; n < kPeriodCount; ++n) {
+            TechPeriod& p = d.tech.period(n);
+            p.CurPrize = TaggedValue::text(QString("1.2%1").arg(n));
             p.LastRsi = TaggedValue::text("40");
-            p.Target = TaggedValue::real(1.25 + k / 100.0);
+            p.Target = TaggedValue::real(1.25 + n / 100.0);
             p.DownDistance = TaggedValue::real(0.0125);
-            d.tech.estimate(k).Forecast = TaggedValue::real(1.5);
-            d.tech.estimate(k).LinestValue = TaggedValue::real(1.3333);
-            d.tech.target(k).DownTarget = TaggedValue::real(1.2001);
-            d.tech.lastInput(k).Target = TaggedValue::real(1.26);
+            d.tech.estimate(n).Forecast = TaggedValue::real(1.5);
+            d.tech.estimate(n).LinestValue = TaggedValue::real(1.3333);
+            d.tech.target(n).DownTarget = TaggedValue::real(1.2001);
+            d.tech.lastInput(n).Target = TaggedValue::real(1.26);
             for (int i = 1; i <= kPastPrices; ++i)
-                d.trend.prices(k).last(i) = TaggedValue::text(QString("1.%1").arg(i));
-            d.trend.estimates(k).Trend = 1.30012345;
-            d.trend.lastPrices(k).Now = 1.2999;
+                d.trend.prices(n).last(i) = TaggedValue::text(QString("1.%1").arg(i));
+            d.trend.estimates(n).Trend = 1.30012345;
+            d.trend.lastPrices(n).Now = 1.2999;
         }
         d.tech.WorkUpDistance = TaggedValue::text("typed");
         // The down bounds in hand are the selected period's: a period choice
@@ -570,88 +574,133 @@ TEST_F(Opening, ACancelledOpenChangesNothing) {
 
 // --- Exit ---
 
-TEST_F(Opening, ExitAsksWhileThereIsAnAnalysisToSaveEvenWithTheBoxEmpty) {
-    pairWithPrice();
-    confirmPrice();
-    prize()->setValue(QString());
-    dialogs.forget();
-    dialogs.answer(Answer::Cancel);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), QStringList{"File not save, Do you want to save  ?"});
-    EXPECT_FALSE(endRequested());
+// Where an Exit starts from.
+enum class Before {
+    Confirmed,          // a confirmed analysis, never saved
+    ConfirmedEmptyBox,  // the same with the price box emptied since
+    OldDefaultFile,     // the same, a file of another kind under the default name
+    SavedAndChanged,    // saved under the default name, the price changed since
+    UnwritableName,     // named after a file in a folder that does not exist
+};
+enum class Via { ExitButton, FileMenu };
+// A question the Exit asks (%1 is the path its save writes) and its answer.
+struct Exchange {
+    QString text;
+    Answer answer;
+};
+enum class Then { Stays, Ends };
+// What the folder holds after the Exit.
+enum class After { Nothing, OldFile, WholeAnalysis, ChangedAnalysis };
+
+struct ExitCase {
+    ExitCase(const char* n, Before b, Via v, std::vector<Exchange> d, Then t, After a)
+        : name(n), before(b), via(v), dialogue(std::move(d)), then(t), after(a) {}
+    const char* name;
+    Before before;
+    Via via;
+    std::vector<Exchange> dialogue;
+    Then then;
+    After after;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(Opening, ExitYesWritesTheDefaultNameAndEnds) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = defaultPath();
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"File not save, Do you want to save  ?",
-                                            "Saving " + path + " Completed"}));
-    EXPECT_EQ(contents(path).count('\n'), 183);
-    EXPECT_EQ(k->fileName(), path);
-    EXPECT_TRUE(endRequested());
-}
+const QString kAsk = QStringLiteral("File not save, Do you want to save %1 ?");
+const QString kAskUnnamed = QStringLiteral("File not save, Do you want to save  ?");
+const QString kOverwrite = QStringLiteral("Overwrite existing file?");
+const QString kSaved = QStringLiteral("Saving %1 Completed");
+// The save's failure names its reason: here, the folder that is not there.
+const QString kFailed = QStringLiteral("Some error Acure, Save File %1 Failed\r\n") +
+                        QString::fromLocal8Bit(std::strerror(ENOENT));
+using A = Answer;
 
-TEST_F(Opening, ExitYesOverAnExistingDefaultFileAsksAndNoStays) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = defaultPath();
-    {
+const ExitCase kExitCases[] = {
+    // An analysis to save asks even with the price box empty.
+    ExitCase("CancelWithTheBoxEmptyStays", Before::ConfirmedEmptyBox, Via::ExitButton,
+             {{kAskUnnamed, A::Cancel}}, Then::Stays, After::Nothing),
+    ExitCase("YesWritesTheDefaultNameAndEnds", Before::Confirmed, Via::ExitButton,
+             {{kAskUnnamed, A::Yes}, {kSaved, A::Ok}}, Then::Ends, After::WholeAnalysis),
+    ExitCase("YesOverAnExistingDefaultFileAsksAndNoStays", Before::OldDefaultFile, Via::FileMenu,
+             {{kAskUnnamed, A::Yes}, {kOverwrite, A::No}}, Then::Stays, After::OldFile),
+    ExitCase("YesOverAnExistingFileAndYesReplacesItAndEnds", Before::SavedAndChanged,
+             Via::ExitButton, {{kAsk, A::Yes}, {kOverwrite, A::Yes}, {kSaved, A::Ok}}, Then::Ends,
+             After::ChangedAnalysis),
+    ExitCase("AfterAFailedSaveStays", Before::UnwritableName, Via::ExitButton,
+             {{kAsk, A::Yes}, {kFailed, A::Ok}}, Then::Stays, After::Nothing),
+    ExitCase("NoEndsWithoutWriting", Before::Confirmed, Via::ExitButton, {{kAskUnnamed, A::No}},
+             Then::Ends, After::Nothing),
+};
+
+struct Exiting : Opening, ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Exiting, AsTheAnswersSay) {
+    const ExitCase& c = GetParam();
+    QString path;
+    if (c.before == Before::SavedAndChanged) {
+        path = savedAnalysis();
+        prize()->setValue("130");
+    } else {
+        pairWithPrice();
+        confirmPrice();
+        path = defaultPath();
+    }
+    if (c.before == Before::ConfirmedEmptyBox)
+        prize()->setValue(QString());
+    if (c.before == Before::OldDefaultFile) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::No);
-    action("file_exit")->trigger();
-    EXPECT_EQ(dialogs.texts(),
-              (QStringList{"File not save, Do you want to save  ?", "Overwrite existing file?"}));
-    EXPECT_EQ(dialogs.asked()[1].buttons, Buttons::YesNo);
-    EXPECT_EQ(contents(path), "old");
-    EXPECT_FALSE(endRequested());
-}
-
-TEST_F(Opening, ExitYesOverAnExistingFileAndYesReplacesItAndEnds) {
-    const QString path = savedAnalysis();
-    prize()->setValue("130");
-    dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(),
-              (QStringList{"File not save, Do you want to save " + path + " ?",
-                           "Overwrite existing file?", "Saving " + path + " Completed"}));
-    EXPECT_TRUE(contents(path).startsWith("\"130\","));
-    EXPECT_TRUE(endRequested());
-}
-
-TEST_F(Opening, ExitAfterAFailedSaveStays) {
-    pairWithPrice();
-    confirmPrice();
-    const QString path = dir.filePath("no/such/folder.VSR");
-    k->setFileName(path);
+    if (c.before == Before::UnwritableName) {
+        path = dir.filePath("no/such/folder.VSR");
+        k->setFileName(path);
+    }
+    const QString price = prize()->value();
     const QString title = k->windowTitle();
     dialogs.forget();
-    dialogs.answer(Answer::Yes).answer(Answer::Ok);
-    button("Exitbtn")->click();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"File not save, Do you want to save " + path + " ?",
-                                            "Some error Acure, Save File " + path + " Failed\r\n" +
-                                                QString::fromLocal8Bit(std::strerror(ENOENT))}));
-    EXPECT_FALSE(endRequested());
-    EXPECT_EQ(prize()->value(), "122.45");
-    EXPECT_EQ(k->windowTitle(), title);
+    QStringList texts;
+    for (const Exchange& e : c.dialogue) {
+        dialogs.answer(e.answer);
+        texts << (e.text.contains("%1") ? e.text.arg(path) : e.text);
+    }
+
+    if (c.via == Via::FileMenu)
+        action("file_exit")->trigger();
+    else
+        button("Exitbtn")->click();
+
+    EXPECT_EQ(dialogs.texts(), texts);
+    for (const auto& asked : dialogs.asked()) {
+        if (asked.text == kOverwrite) {
+            EXPECT_EQ(asked.buttons, Buttons::YesNo);
+        }
+    }
+    EXPECT_EQ(endRequested(), c.then == Then::Ends);
+    EXPECT_EQ(prize()->value(), price);
+    if (c.then == Then::Stays) {
+        EXPECT_EQ(k->windowTitle(), title);
+    }
+    switch (c.after) {
+        case After::Nothing:
+            EXPECT_TRUE(QDir(dir.path()).isEmpty());
+            break;
+        case After::OldFile:
+            EXPECT_EQ(contents(path), "old");
+            break;
+        case After::WholeAnalysis:
+            EXPECT_EQ(contents(path).count('\n'), 183);
+            EXPECT_EQ(k->fileName(), path);
+            break;
+        case After::ChangedAnalysis:
+            EXPECT_TRUE(contents(path).startsWith("\"130\","));
+            EXPECT_EQ(k->fileName(), path);
+            break;
+    }
 }
 
-TEST_F(Opening, ExitNoEndsWithoutWriting) {
-    pairWithPrice();
-    confirmPrice();
-    dialogs.forget();
-    dialogs.answer(Answer::No);
-    button("Exitbtn")->click();
-    EXPECT_TRUE(endRequested());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Exit, Exiting, ::testing::ValuesIn(kExitCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -19,8 +19,9 @@ TEST(Periods, ListTextsInOrder) {
 TEST(Periods, SummaryFramesAndSlots) {
     EXPECT_STREQ(period(4).summaryFrame, "DailyPeriode");
     for (int i = 0; i < kPeriodCount; ++i) {
-        if (i != 4)
+        if (i != 4) {
             EXPECT_EQ(QString(period(i).summaryFrame), QString(period(i).listText) + " Periode");
+        }
         EXPECT_EQ(period(i).pageSlot, i);  // 5 Minute has none
     }
     EXPECT_STREQ(period(9).summaryTarget, "pryearly");

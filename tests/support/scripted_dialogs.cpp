@@ -43,7 +43,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(const QString& what) 
         ADD_FAILURE() << "unscripted dialog: " << what.toStdString();
         return std::nullopt;
     }
-    Step s = m_script.front();
+    std::optional<Step> s(std::move(m_script.front()));
     m_script.pop_front();
     return s;
 }

@@ -14,6 +14,7 @@
 #include "state/statusline.h"
 #include "state/summarystore.h"
 #include "state/techgraphstore.h"
+#include "support/modalwatchdog.h"
 #include "support/ui.h"
 
 #include <QCoreApplication>
@@ -120,11 +121,17 @@ void resetAll() {
 }
 
 class SeamGuard : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { resetAll(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        resetAll();
+        m_watchdog.arm();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
+        m_watchdog.disarm();
         for (const std::string& name : changedSeams()) ADD_FAILURE() << "the test left " << name;
         resetAll();
     }
+
+    ModalWatchdog m_watchdog;
 };
 
 }  // namespace

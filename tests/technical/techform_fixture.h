@@ -71,7 +71,7 @@ struct TechWindowFixture : KambrelFixture {
     QPushButton* btn(const char* name) const { return control<QPushButton>(t, name); }
     QLabel* lbl(const char* name) const { return control<QLabel>(t, name); }
     Graph* chart(const QString& name) const { return control<Graph>(t, name); }
-    Graph* moving(int k) const { return chart(QStringLiteral("graphmoving(%1)").arg(k)); }
+    Graph* moving(int n) const { return chart(QStringLiteral("graphmoving(%1)").arg(n)); }
     SingleChoiceList* periode() const { return control<SingleChoiceList>(t, "Periode"); }
     int chosen() const { return periode()->chosenRow(); }
 
@@ -114,23 +114,23 @@ struct TechWindowFixture : KambrelFixture {
         retype(box("LastPrize"), QString::fromLatin1(p.lastPrize));
         retype(box("CurRSI"), QString::fromLatin1(p.curRsi));
     }
-    // The user picks period k in the list.
-    void clickPeriod(int k, Qt::KeyboardModifiers keys = {}) {
+    // The user picks period n in the list.
+    void clickPeriod(int n, Qt::KeyboardModifiers keys = {}) {
         SingleChoiceList* list = periode();
-        list->scrollToItem(list->item(k));
+        list->scrollToItem(list->item(n));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
-                          list->visualItemRect(list->item(k)).center());
+                          list->visualItemRect(list->item(n)).center());
     }
-    // Types period k's boxes and presses Calculate.
-    void calculatePeriod(int k) {
-        ASSERT_EQ(chosen(), k);
-        typePeriod(kPeriods[k]);
-        ASSERT_TRUE(btn("calculate")->isEnabled()) << "period " << k;
+    // Types period n's boxes and presses Calculate.
+    void calculatePeriod(int n) {
+        ASSERT_EQ(chosen(), n);
+        typePeriod(kPeriods[n]);
+        ASSERT_TRUE(btn("calculate")->isEnabled()) << "period " << n;
         btn("calculate")->click();
     }
     void calculateAll() {
-        for (int k = 0; k < kPeriodCount; ++k) {
-            calculatePeriod(k);
+        for (int n = 0; n < kPeriodCount; ++n) {
+            calculatePeriod(n);
             if (::testing::Test::HasFatalFailure())
                 return;
         }
@@ -159,9 +159,9 @@ struct TechWindowFixture : KambrelFixture {
     int frontMovingChart() const {
         int front = -1;
         for (QObject* c : t->children())
-            for (int k = 0; k < kPeriodCount; ++k)
-                if (c == moving(k))
-                    front = k;
+            for (int n = 0; n < kPeriodCount; ++n)
+                if (c == moving(n))
+                    front = n;
         return front;
     }
 };

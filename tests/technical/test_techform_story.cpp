@@ -55,10 +55,10 @@ TEST_F(Story, AWholeAnalysisFromTheMainWindowToTheSummary) {
     startAnalysis();
     throughTechButton([&] {
         EXPECT_EQ(lbl("TechLabel")->text(), "US$ - JPY 5 Minute Technical Analysis");
-        for (int k = 0; k < kPeriodCount - 1; ++k) {
-            calculatePeriod(k);
+        for (int n = 0; n < kPeriodCount - 1; ++n) {
+            calculatePeriod(n);
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_EQ(chosen(), k + 1);
+            EXPECT_EQ(chosen(), n + 1);
             EXPECT_FALSE(btn("TechOk")->isEnabled());
         }
         // A buy and a sell, as the user sees them after the fact.
@@ -144,9 +144,9 @@ TEST_F(Story, AWholeAnalysisFromTheMainWindowToTheSummary) {
     EXPECT_EQ(sum.techniGraph.drawMode(), ChartModel::kDraw);
     EXPECT_EQ(sum.techniGraph.legend(1), "Start =1.2345");
     EXPECT_EQ(sum.techniGraph.legend(3), "15m = 1.1918");
-    for (int k = 0; k < kPeriodCount; ++k) {
-        EXPECT_EQ(sum.target[std::size_t(k)], DECVAL.Tech.period(k).Target.toText()) << k;
-        EXPECT_EQ(sum.direction[std::size_t(k)], k % 2 == 0 ? "Up to" : "Down to") << k;
+    for (int n = 0; n < kPeriodCount; ++n) {
+        EXPECT_EQ(sum.target[std::size_t(n)], DECVAL.Tech.period(n).Target.toText()) << n;
+        EXPECT_EQ(sum.direction[std::size_t(n)], n % 2 == 0 ? "Up to" : "Down to") << n;
     }
     // The Summary, as the main window's button will show it.
     Summary& summary = window<Summary>();
@@ -165,9 +165,9 @@ TEST_F(Story, TheTransferStopsAtTheFirstUndecidedPeriodAndLeavesTheLaterFrames) 
     ASSERT_FALSE(HasFatalFailure());
     // The later frames hold an earlier transfer's texts.
     SummaryContent& sum = summaryStore().content();
-    for (int k = 0; k < kPeriodCount; ++k) {
-        sum.target[std::size_t(k)] = QStringLiteral("earlier");
-        sum.direction[std::size_t(k)] = QStringLiteral("earlier");
+    for (int n = 0; n < kPeriodCount; ++n) {
+        sum.target[std::size_t(n)] = QStringLiteral("earlier");
+        sum.direction[std::size_t(n)] = QStringLiteral("earlier");
     }
     // Hourly's RSIs, as a file may hold them: equal as numbers.
     DECVAL.Tech.period(3).CurRsi = TaggedValue::text("45.50");
@@ -182,13 +182,13 @@ TEST_F(Story, TheTransferStopsAtTheFirstUndecidedPeriodAndLeavesTheLaterFrames) 
     EXPECT_EQ(dialogs.asked()[0].icon, Icon::Critical);
     EXPECT_TRUE(t->isHidden());
     EXPECT_EQ(sum.techniGraph.drawMode(), ChartModel::kDraw);
-    for (int k = 0; k <= 3; ++k)
-        EXPECT_EQ(sum.target[std::size_t(k)], DECVAL.Tech.period(k).Target.toText()) << k;
-    for (int k = 0; k < 3; ++k) EXPECT_NE(sum.direction[std::size_t(k)], "earlier") << k;
+    for (int n = 0; n <= 3; ++n)
+        EXPECT_EQ(sum.target[std::size_t(n)], DECVAL.Tech.period(n).Target.toText()) << n;
+    for (int n = 0; n < 3; ++n) EXPECT_NE(sum.direction[std::size_t(n)], "earlier") << n;
     EXPECT_EQ(sum.direction[3], "earlier");
-    for (int k = 4; k < kPeriodCount; ++k) {
-        EXPECT_EQ(sum.target[std::size_t(k)], "earlier") << k;
-        EXPECT_EQ(sum.direction[std::size_t(k)], "earlier") << k;
+    for (int n = 4; n < kPeriodCount; ++n) {
+        EXPECT_EQ(sum.target[std::size_t(n)], "earlier") << n;
+        EXPECT_EQ(sum.direction[std::size_t(n)], "earlier") << n;
     }
 }
 

@@ -104,8 +104,8 @@ TEST_F(TechWindow, EveryControlAtItsPlaceWithItsCaptionAndFont) {
         else
             EXPECT_EQ(static_cast<QLabel*>(c)->text(), p.caption) << p.name;
     }
-    for (int k = 0; k < kPeriodCount; ++k)
-        EXPECT_EQ(QRect(moving(k)->pos(), moving(k)->size()), twipsRect(3000, 600, 5535, 2895));
+    for (int n = 0; n < kPeriodCount; ++n)
+        EXPECT_EQ(QRect(moving(n)->pos(), moving(n)->size()), twipsRect(3000, 600, 5535, 2895));
     // Arial 8.25 on the controls, bold on the estimates and their captions.
     for (const char* name : {"CancelBtn", "TechOk", "LTRlabel", "CurRSI", "Periode", "KLPlbl"}) {
         const QFont f = control<QWidget>(t, name)->font();
@@ -124,8 +124,8 @@ TEST_F(TechWindow, EveryControlAtItsPlaceWithItsCaptionAndFont) {
 
 TEST_F(TechWindow, TheMainWindowsLoadMadeItAndChoseTheFirstPeriod) {
     ASSERT_EQ(periode()->count(), kPeriodCount);
-    for (int k = 0; k < kPeriodCount; ++k)
-        EXPECT_EQ(periode()->item(k)->text(), period(k).listText);
+    for (int n = 0; n < kPeriodCount; ++n)
+        EXPECT_EQ(periode()->item(n)->text(), period(n).listText);
     EXPECT_EQ(chosen(), 0);
     // No pair yet: the codes are empty.
     EXPECT_EQ(lbl("TechLabel")->text(), " -  5 Minute Technical Analysis");
@@ -613,9 +613,9 @@ TEST_F(TechWindow, AfterYearlyTheHighestPeriodWithoutATargetEndsChosen) {
     calculatePeriod(0);
     calculatePeriod(1);
     t->selectPeriod(3);
-    for (int k : {3, 4, 5}) calculatePeriod(k);
+    for (int n : {3, 4, 5}) calculatePeriod(n);
     t->selectPeriod(7);
-    for (int k : {7, 8, 9}) calculatePeriod(k);
+    for (int n : {7, 8, 9}) calculatePeriod(n);
     // 2 and then 6 were chosen, each with its click: 6's boxes show.
     EXPECT_EQ(chosen(), 6);
     EXPECT_EQ(lbl("TechLabel")->text(), "US$ - JPY Monthly Technical Analysis");
@@ -623,9 +623,9 @@ TEST_F(TechWindow, AfterYearlyTheHighestPeriodWithoutATargetEndsChosen) {
     EXPECT_EQ(frontMovingChart(), 6);
     EXPECT_EQ(t->focusWidget(), box("CurRSI"));
     EXPECT_FALSE(btn("TechOk")->isEnabled());
-    for (int k : {6, 2}) {
-        t->selectPeriod(k);
-        calculatePeriod(k);
+    for (int n : {6, 2}) {
+        t->selectPeriod(n);
+        calculatePeriod(n);
     }
     // The last missing period: the charts, the buttons, the selection stays.
     EXPECT_EQ(chosen(), 2);

@@ -61,19 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"0.0001", true}, PriceCase{"1e308", true},
                       PriceCase{"105.25", true}, PriceCase{"+1.5", true}));
 
-TEST(TrendSheet, CellsAreReadBackIntoTheEstimateBoxesAndTheAverage) {
-    const auto& cells = trendCells();
-    ASSERT_EQ(cells.size(), 4u);
-    EXPECT_STREQ(cells[0].item, "R8C2");
-    EXPECT_STREQ(cells[0].box, "TRVALlinest");
-    EXPECT_STREQ(cells[1].item, "R9C2");
-    EXPECT_STREQ(cells[1].box, "TRVALForecast");
-    EXPECT_STREQ(cells[2].item, "R10C2");
-    EXPECT_STREQ(cells[2].box, "TRVALTrend");
-    EXPECT_STREQ(cells[3].item, "R11C2");
-    EXPECT_STREQ(cells[3].box, "Avarage");
-}
-
 TEST(TrendSheet, TypesThePricesAsTheBoxesHoldThem) {
     TrendPrices p = kRising;
     p.prize[0] = "1,234.5";

@@ -91,7 +91,6 @@ TEST(TrendStores, CountInDecvalsComparison) {
     d = Decval{};
     d.Trend.TrendEstimates[2].Forecast = TaggedValue::int16(0);
     EXPECT_NE(d, Decval{});
-    EXPECT_EQ(Decval{}, Decval{});
 }
 
 }  // namespace

@@ -386,12 +386,6 @@ TEST(TrendPageChart, EmptyCurrencyCodes) {
     EXPECT_EQ(c.graphTitle(), " -  Yearly Periode Trend Analysis (Est 1)");
 }
 
-TEST(TrendPageSlot, OnePerPeriodButTheFirst) {
-    EXPECT_EQ(trendPageSlot(0), 0);
-    for (int k = 1; k < kPeriodCount; ++k) EXPECT_EQ(trendPageSlot(k), k);
-    EXPECT_THROW(trendPageSlot(10), PreconditionError);
-}
-
 TEST(TrendTitles, EstimateOutsideOneToThreeIsABug) {
     EXPECT_THROW(trendGraphTitle("A", "B", "Daily", 0), PreconditionError);
     EXPECT_THROW(trendChartValues(rising(), 4), PreconditionError);

@@ -256,9 +256,9 @@ TEST_F(TrendWindow, EachPeriodWritesItsCaptions) {
 // choice with the click's behaviour.
 TEST_F(TrendWindow, CtrlClickNeverLeavesTheListWithoutAPeriod) {
     QListWidget* list = periods();
-    const auto click = [&](int k, Qt::KeyboardModifiers keys) {
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
-                          list->visualItemRect(list->item(k)).center());
+                          list->visualItemRect(list->item(row)).center());
     };
     choosePeriod(3);
     for (Qt::KeyboardModifiers keys :
@@ -434,8 +434,9 @@ TEST_F(TrendWindow, TheThirdEstimateAndTheCurrentPriceKeepTheirDecimals) {
 
 // --- Calculate's failure paths ---------------------------------------------------------
 
-// Path B: no spreadsheet program to start. Nothing is typed, read or stored.
-TEST_F(TrendWindow, NoSpreadsheetProgramTakesPathB) {
+// No spreadsheet program to start: one message, and nothing is typed, read or
+// stored; the last estimates stay, and what draws from them goes off.
+TEST_F(TrendWindow, NoSpreadsheetProgramLeavesTheLastEstimates) {
     calculateWeek(4);
     for (const QString& path : {QString(), fakes.filePath("missing")}) {
         SCOPED_TRACE(path.toStdString());

@@ -230,21 +230,21 @@ TEST_F(Transfers, EveryPeriodDrawsItsOwnSlot) {
     GraphPageStore& page = graphPageStore(GraphPageId::Trendpage);
     calculateWeek(0);
     btn("graphpagebtn")->click();
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(page.slot(k).drawMode(), ChartModel::kClear) << k;
-    for (int k = 1; k <= 9; ++k) {
-        SCOPED_TRACE(k);
-        calculateWeek(k);
-        if (k % 3 == 0)
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(page.slot(n).drawMode(), ChartModel::kClear) << n;
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        calculateWeek(n);
+        if (n % 3 == 0)
             btn("G3")->click();
         btn("graphpagebtn")->click();
-        EXPECT_EQ(period(k).pageSlot, k);
-        const ChartModel& slot = page.slot(k);
+        EXPECT_EQ(period(n).pageSlot, n);
+        const ChartModel& slot = page.slot(n);
         EXPECT_EQ(slot.drawMode(), ChartModel::kDraw);
         EXPECT_EQ(slot.graphTitle(), QStringLiteral("US$ - JPY %1 Periode Trend Analysis (Est %2)")
-                                         .arg(period(k).listText)
-                                         .arg(k % 3 == 0 ? 3 : 1));
-        EXPECT_EQ(slot.bottomTitle(), QStringLiteral("%1 Periode").arg(period(k).listText));
-        for (int other = k + 1; other <= 9; ++other)
+                                         .arg(period(n).listText)
+                                         .arg(n % 3 == 0 ? 3 : 1));
+        EXPECT_EQ(slot.bottomTitle(), QStringLiteral("%1 Periode").arg(period(n).listText));
+        for (int other = n + 1; other <= 9; ++other)
             EXPECT_EQ(page.slot(other).drawMode(), ChartModel::kClear) << other;
     }
     EXPECT_EQ(page.firstFreeSlot(), 0);
@@ -328,9 +328,9 @@ TEST_F(Transfers, PicturesOfTheWindowThePageAndTheSummary) {
     calculateWeek(4);
     const QString shot = grabToPng(t, "trendform-calculated");
     EXPECT_FALSE(QImage(shot).isNull());
-    for (int k = 1; k <= 9; ++k) {
-        calculateWeek(k);
-        btn(k % 2 ? "G1" : "G2")->click();
+    for (int n = 1; n <= 9; ++n) {
+        calculateWeek(n);
+        btn(n % 2 ? "G1" : "G2")->click();
         btn("graphpagebtn")->click();
     }
     btn("TrendOK")->click();

@@ -143,22 +143,22 @@ struct TrendFormFixture : KambrelFixture {
         type(currentBox(), now);
     }
     // A click on the period's item in the list.
-    void choosePeriod(int k) {
+    void choosePeriod(int n) {
         QListWidget* list = periods();
-        QListWidgetItem* item = list->item(k);
+        QListWidgetItem* item = list->item(n);
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
-        ASSERT_EQ(t->selectedPeriod(), k);
+        ASSERT_EQ(t->selectedPeriod(), n);
     }
     void calculate() {
         ASSERT_TRUE(on("calculate"));
         btn("calculate")->click();
     }
-    // Period k with the four-digit week, calculated through the real
+    // Period n with the four-digit week, calculated through the real
     // spreadsheet program.
-    void calculateWeek(int k) {
-        choosePeriod(k);
+    void calculateWeek(int n) {
+        choosePeriod(n);
         typeRows(kWeek);
         calculate();
     }
