@@ -12,6 +12,13 @@ if(VALSORIN_SANITIZE)
                         -fno-sanitize-recover=undefined)
   add_compile_options(${VS_SANITIZE_FLAGS})
   add_link_options(${VS_SANITIZE_FLAGS})
+  # GCC's uninitialized-use analysis reads the sanitizers' checks as paths
+  # that skip a std::variant's initialization, and warns where no value can
+  # be read uninitialized; the normal build, which keeps the warning, still
+  # sees the real ones.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 
   # What every test runs with (vs_add_test); leaks fail the test.
   #
