@@ -91,7 +91,10 @@ bool Session::handle(std::string_view line, std::string& answers, std::string& d
 }
 
 int runSession(int in, int out, int err) {
-    Session session;
+    // The session outlives the call: once everything is written the process
+    // ends, and its memory goes back with it rather than cell by cell.
+    static Session* const running = new Session;
+    Session& session = *running;
     std::string answers;
     std::string diagnostics;
     std::string partial;  // the start of a line that the next read goes on with

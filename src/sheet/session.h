@@ -35,7 +35,8 @@ private:
 // input does, answering on out and reporting on err. What was answered is
 // written before the session waits for more input, so that a peer waiting
 // for an answer gets it, and before the session ends. Returns the program's
-// exit status.
+// exit status; the sheet is left standing for the process's end to take
+// away, so the program runs it once.
 int runSession(int in, int out, int err);
 
 }  // namespace vs::sheet
