@@ -21,30 +21,30 @@ Grid::~Grid() {
 }
 
 void Grid::RowSet::set(int row, bool on) {
-    const auto word = std::size_t(row) / 64;
-    if (word >= m_words.size()) {
+    const auto i = std::size_t(row) / 64;
+    if (i >= words()) {
         if (!on)
             return;
-        m_words.resize(word + 1);
+        m_more.resize(i);
     }
     const std::uint64_t bit = std::uint64_t(1) << (std::size_t(row) % 64);
-    m_words[word] = on ? m_words[word] | bit : m_words[word] & ~bit;
+    word(i) = on ? word(i) | bit : word(i) & ~bit;
 }
 
 int Grid::RowSet::next(int from, int to) const {
-    auto word = std::size_t(from) / 64;
-    if (from > to || word >= m_words.size())
+    auto i = std::size_t(from) / 64;
+    if (from > to || i >= words())
         return 0;
     // The bits below `from` in its word do not count.
-    std::uint64_t bits = m_words[word] & (~std::uint64_t(0) << (std::size_t(from) % 64));
+    std::uint64_t bits = word(i) & (~std::uint64_t(0) << (std::size_t(from) % 64));
     for (;;) {
         if (bits) {
-            const int row = int(word * 64) + __builtin_ctzll(bits);
+            const int row = int(i * 64) + __builtin_ctzll(bits);
             return row <= to ? row : 0;
         }
-        if (++word >= m_words.size() || int(word * 64) > to)
+        if (++i >= words() || int(i * 64) > to)
             return 0;
-        bits = m_words[word];
+        bits = word(i);
     }
 }
 
@@ -71,7 +71,7 @@ Grid::Cell& Grid::make(CellRef c) {
     while (*link && (*link)->at.col < c.col) link = &(*link)->next;
     if (*link && (*link)->at.col == c.col)
         return **link;
-    Cell* cell = new (m_pool.take(sizeof(Cell))) Cell;
+    Cell* cell = new (m_pool.take()) Cell;
     cell->at = c;
     cell->next = *link;
     *link = cell;
@@ -227,6 +227,8 @@ void Grid::evaluate(Cell& cell) {
 }
 
 void Grid::startWaiting(Cell& cell) {
+    if (m_waiting.capacity() == 0)
+        m_waiting.reserve(16);
     cell.evaluating = true;
     cell.circular = false;
     cell.tooDeep = false;

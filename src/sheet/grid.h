@@ -75,7 +75,12 @@ private:
         int next(int from, int to) const;
 
     private:
-        std::vector<std::uint64_t> m_words;
+        std::size_t words() const { return m_more.size() + 1; }
+        std::uint64_t& word(std::size_t i) { return i == 0 ? m_first : m_more[i - 1]; }
+        std::uint64_t word(std::size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+
+        std::uint64_t m_first = 0;  // rows 0 to 63, the rows of most sheets
+        std::vector<std::uint64_t> m_more;
     };
     // A formula waiting for the formulas it refers to: how far through its
     // references it has come.
@@ -99,7 +104,7 @@ private:
     void refuseTooDeep(Cell& cell);
     void finishTop();
 
-    BlockPool m_pool;                // of cells
+    BlockPool m_pool{sizeof(Cell)};
     std::vector<Row> m_rows;         // by row, from 1, up to the last that held a cell
     RowSet m_cellRows;               // the rows that hold cells
     RowSet m_formulaRows;            // the rows that hold formulas

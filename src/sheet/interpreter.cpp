@@ -42,21 +42,21 @@ void Interpreter::press(const std::vector<Stroke>& strokes) {
     const Stroke* s = strokes.data();
     const Stroke* const end = s + strokes.size();
     while (s != end) {
-        // Most strokes type one ASCII character each: a run of them goes into
-        // the entry at once when the whole run fits.
-        const Stroke* run = s;
-        while (run != end && plainAscii(*run)) ++run;
-        const std::size_t n = std::size_t(run - s);
-        if (n > 1 && m_menu == Menu::None && !m_closed && !m_entryTooLong &&
-            m_entryChars + n <= kMaxEntry && m_entry.size() + n <= 4 * kMaxEntry) {
-            m_editing = true;
-            m_entryChars += n;
-            for (; s != run; ++s) m_entry.push_back(s->bytes[0]);
-            continue;
+        // Most strokes type one ASCII character each into the entry: as
+        // typeChar does while the entry has room for it.
+        if (m_menu == Menu::None && !m_closed && !m_entryTooLong) {
+            for (; s != end && plainAscii(*s) && m_entryChars < kMaxEntry &&
+                   m_entry.size() < 4 * kMaxEntry;
+                 ++s) {
+                m_editing = true;
+                ++m_entryChars;
+                m_entry.push_back(s->bytes[0]);
+            }
+            if (s == end)
+                break;
         }
-        if (run == s)
-            ++run;
-        for (; s != run; ++s) press(*s);
+        press(*s);
+        ++s;
     }
 }
 

@@ -4,31 +4,32 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace vs::sheet {
 
 // Blocks of one size carved from chunks that grow as the pool does, a freed
-// block kept for the next taker: the nodes of a map without one allocation
-// each. What the pool handed out goes back with it, all at once.
+// block kept for the next taker: the cells of a sheet without one allocation
+// each. The pool gives its chunks back when it goes; what lived in its
+// blocks must be ended before.
 class BlockPool {
 public:
-    BlockPool() = default;
+    explicit BlockPool(std::size_t blockSize) : m_size(round(blockSize)) {}
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
+    ~BlockPool() {
+        while (m_chunks) {
+            Chunk* next = m_chunks->next;
+            ::operator delete(m_chunks);
+            m_chunks = next;
+        }
+    }
 
-    // Whether blocks of this size come from here: the size of the first
-    // block taken decides.
-    bool serves(std::size_t size) const { return m_size == 0 || round(size) == m_size; }
-
-    void* take(std::size_t size) {
+    void* take() {
         if (m_free) {
             Free* f = m_free;
             m_free = f->next;
             return f;
         }
-        if (m_size == 0)
-            m_size = round(size);
         if (m_next == m_end)
             grow();
         void* p = m_next;
@@ -41,6 +42,10 @@ private:
     struct Free {
         Free* next;
     };
+    // A chunk's blocks follow its header.
+    struct alignas(std::max_align_t) Chunk {
+        Chunk* next;
+    };
     static constexpr std::size_t kAlign = alignof(std::max_align_t);
     static constexpr std::size_t kFirstBlocks = 32;
     static constexpr std::size_t kMostBlocks = 4096;
@@ -51,56 +56,21 @@ private:
     }
     void grow() {
         const std::size_t blocks =
-            m_chunks.empty() ? kFirstBlocks : std::min(kMostBlocks, 2 * m_lastBlocks);
+            m_chunks ? std::min(kMostBlocks, 2 * m_lastBlocks) : kFirstBlocks;
         m_lastBlocks = blocks;
-        m_chunks.emplace_back(new std::byte[blocks * m_size]);
-        m_next = m_chunks.back().get();
+        auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + blocks * m_size));
+        chunk->next = m_chunks;
+        m_chunks = chunk;
+        m_next = reinterpret_cast<std::byte*>(chunk + 1);
         m_end = m_next + blocks * m_size;
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
-    std::size_t m_size = 0;  // of a block, set by the first taker
+    Chunk* m_chunks = nullptr;  // the newest first
+    std::size_t m_size;         // of a block
     std::size_t m_lastBlocks = 0;
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;
     Free* m_free = nullptr;
-};
-
-// A node-based container's allocator over a BlockPool: its nodes come from
-// the pool, anything else from the heap. The pool must outlive the container.
-template <class T>
-class PoolAllocator {
-public:
-    using value_type = T;
-
-    explicit PoolAllocator(BlockPool& pool) : m_pool(&pool) {}
-    template <class U>
-    PoolAllocator(const PoolAllocator<U>& o) : m_pool(o.pool()) {}
-
-    T* allocate(std::size_t n) {
-        if (n == 1 && m_pool->serves(sizeof(T)))
-            return static_cast<T*>(m_pool->take(sizeof(T)));
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n == 1 && m_pool->serves(sizeof(T)))
-            m_pool->give(p);
-        else
-            std::allocator<T>().deallocate(p, n);
-    }
-
-    BlockPool* pool() const { return m_pool; }
-    template <class U>
-    bool operator==(const PoolAllocator<U>& o) const {
-        return m_pool == o.pool();
-    }
-    template <class U>
-    bool operator!=(const PoolAllocator<U>& o) const {
-        return m_pool != o.pool();
-    }
-
-private:
-    BlockPool* m_pool;
 };
 
 }  // namespace vs::sheet
