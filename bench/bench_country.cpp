@@ -1,12 +1,14 @@
-// The country window over a table of 10,000 rows: opening and binding it,
-// rebuilding the outline and the main window's lists, and committing one edit
-// with its re-query, rebuild and find-again.
+// The country window over the shipped table with 10,000 rows: opening and
+// binding it, rebuilding the outline and the main window's lists, and
+// committing one edit with its re-query, rebuild and find-again.
 #include "platform/boundrecords.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
 #include "shell/country.h"
+#include "shell/countrydb.h"
 #include "shell/kambrel.h"
 #include "state/decval.h"
 
@@ -32,25 +34,20 @@ public:
     std::optional<QString> file(const vs::FileRequest&) override { return std::nullopt; }
 };
 
+// The shipped table, its indexes included, with the seed's rows replaced.
 struct Table {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("phone.db"));
     Table() {
+        vs::db::createFromSeed(path, vs::countrySeedPath());
         {
             QSqlDatabase db =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
             db.setDatabaseName(path);
             db.open();
             QSqlQuery q(db);
-            q.exec(
-                QStringLiteral("create table PhoneList (Id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "LastName TEXT, FirstName TEXT,"
-                               " WorkAddress TEXT, WorkRegion TEXT, WorkCity TEXT, WorkPostalCode "
-                               "TEXT, WorkCountry TEXT,"
-                               " WorkPhone TEXT, HomeAddress TEXT, HomeRegion TEXT, HomeCity TEXT, "
-                               "HomePostalCode TEXT,"
-                               " HomeCountry TEXT, HomePhone TEXT, Notes TEXT)"));
             db.transaction();
+            q.exec(QStringLiteral("delete from PhoneList"));
             q.prepare(QStringLiteral(
                 "insert into PhoneList (LastName, FirstName, WorkAddress, WorkPhone, Notes)"
                 " values (?, ?, ?, ?, ?)"));

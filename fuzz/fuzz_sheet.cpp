@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -34,7 +32,7 @@ bool isRequest(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     vs::sheet::Session session;
-    std::ostream diagnostics(nullptr);  // written to nowhere
+    std::string diagnostics;
     std::size_t start = 0;
     while (start < input.size()) {
         std::size_t end = input.find('\n', start);
@@ -42,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end = input.size();
         const std::string_view line = input.substr(start, end - start);
         start = end + 1;
-        std::ostringstream answer;
-        const bool going = session.handle(line, answer, diagnostics);
-        const std::string text = answer.str();
+        std::string text;
+        diagnostics.clear();
+        const bool going = session.handle(line, text, diagnostics);
         if (isRequest(line)) {
             if (text.empty() || text.find('\n') != text.size() - 1)
                 broken("a request not answered with exactly one line", line);

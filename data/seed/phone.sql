@@ -18,7 +18,9 @@ CREATE TABLE PhoneList (
     HomePhone TEXT,
     Notes TEXT
 );
-CREATE INDEX PhoneListName ON PhoneList (LastName, FirstName);
+-- The window reads the records in this order, its names without regard to
+-- case: from this index rather than sorting them at every read.
+CREATE INDEX PhoneListOrder ON PhoneList (LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Id);
 INSERT INTO PhoneList (LastName, FirstName) VALUES ('Abesinia', 'Birr');
 INSERT INTO PhoneList (LastName, FirstName) VALUES ('Afganistan', 'Afghani');
 INSERT INTO PhoneList (LastName, FirstName) VALUES ('Albania', 'Lek');

@@ -35,31 +35,16 @@ struct Named {
     Key key;
 };
 
+// The keys that scripts move with first: a name is looked for in order.
 constexpr std::array<Named, 25> kNames{{
-    {"BACKSPACE", Key::Backspace},
-    {"BS", Key::Backspace},
-    {"BKSP", Key::Backspace},
-    {"BREAK", Key::Break},
-    {"CAPSLOCK", Key::CapsLock},
-    {"DELETE", Key::Delete},
-    {"DEL", Key::Delete},
-    {"DOWN", Key::Down},
-    {"END", Key::End},
-    {"ENTER", Key::Enter},
-    {"ESC", Key::Escape},
-    {"HELP", Key::Help},
-    {"HOME", Key::Home},
-    {"INSERT", Key::Insert},
-    {"INS", Key::Insert},
-    {"LEFT", Key::Left},
-    {"NUMLOCK", Key::NumLock},
-    {"PGDN", Key::PageDown},
-    {"PGUP", Key::PageUp},
-    {"PRTSC", Key::PrintScreen},
-    {"RIGHT", Key::Right},
-    {"SCROLLLOCK", Key::ScrollLock},
-    {"TAB", Key::Tab},
-    {"UP", Key::Up},
+    {"DOWN", Key::Down},      {"RIGHT", Key::Right},         {"UP", Key::Up},
+    {"LEFT", Key::Left},      {"HOME", Key::Home},           {"ENTER", Key::Enter},
+    {"TAB", Key::Tab},        {"BACKSPACE", Key::Backspace}, {"BS", Key::Backspace},
+    {"BKSP", Key::Backspace}, {"BREAK", Key::Break},         {"CAPSLOCK", Key::CapsLock},
+    {"DELETE", Key::Delete},  {"DEL", Key::Delete},          {"END", Key::End},
+    {"ESC", Key::Escape},     {"HELP", Key::Help},           {"INSERT", Key::Insert},
+    {"INS", Key::Insert},     {"NUMLOCK", Key::NumLock},     {"PGDN", Key::PageDown},
+    {"PGUP", Key::PageUp},    {"PRTSC", Key::PrintScreen},   {"SCROLLLOCK", Key::ScrollLock},
     {"ESCAPE", Key::Escape},
 }};
 
@@ -86,8 +71,9 @@ bool nameStroke(std::string_view name, Stroke& s) {
         s.setChar(name);
         return true;
     }
+    const char first = name[0] >= 'a' && name[0] <= 'z' ? char(name[0] - 'a' + 'A') : name[0];
     for (const auto& n : kNames) {
-        if (equalsUpper(name, n.name)) {
+        if (n.name.size() == name.size() && n.name[0] == first && equalsUpper(name, n.name)) {
             s.key = n.key;
             return true;
         }
@@ -117,6 +103,16 @@ public:
 
     bool run() {
         while (m_i < m_s.size() && pressesLeft()) {
+            // Most of a key string is characters that type themselves.
+            const char c = m_s[m_i];
+            if (typesItself(c)) {
+                Stroke& s = m_out.emplace_back();
+                s.size = 1;
+                s.bytes[0] = c;
+                --m_left;
+                ++m_i;
+                continue;
+            }
             if (!item(false, false, false, false))
                 return false;
         }
@@ -126,6 +122,23 @@ public:
     bool cut = false;  // the limit was reached with keys still to read
 
 private:
+    // A printable ASCII character with no meaning in the notation.
+    static bool typesItself(char c) {
+        switch (c) {
+            case '+':
+            case '^':
+            case '%':
+            case '(':
+            case ')':
+            case '{':
+            case '}':
+            case '~':
+                return false;
+            default:
+                return c >= 0x20 && c < 0x7F;
+        }
+    }
+
     // Once the limit's presses are made nothing more is read, and what is
     // left of the string is cut.
     bool pressesLeft() {
@@ -201,6 +214,15 @@ private:
     }
 
     bool braced(bool shift, bool ctrl, bool alt) {
+        // Most braces hold one printable ASCII character: "{+}", "{(}".
+        if (m_i + 2 < m_s.size() && m_s[m_i + 2] == '}' && m_s[m_i + 1] != '}' &&
+            m_s[m_i + 1] >= 0x20 && m_s[m_i + 1] < 0x7F) {
+            Stroke s;
+            s.size = 1;
+            s.bytes[0] = m_s[m_i + 1];
+            m_i += 3;
+            return push(s, shift, ctrl, alt);
+        }
         const std::size_t open = m_i;
         ++m_i;
         // "{}}" names the closing brace itself; otherwise the name runs to

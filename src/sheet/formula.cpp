@@ -31,8 +31,12 @@ constexpr std::array<FunctionInfo, 4> kFunctions{{
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
+// The letter's place in the alphabet from 0, 26 or more for anything else.
+unsigned letterIndex(char c) {
+    return static_cast<unsigned char>((c | 0x20) - 'a');
+}
 bool isAlpha(char c) {
-    return upper(c) >= 'A' && upper(c) <= 'Z';
+    return letterIndex(c) < 26;
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -49,7 +53,7 @@ std::optional<CellRef> cellName(std::string_view s) {
     int col = 0;
     const std::size_t letters = i;
     while (i < s.size() && isAlpha(s[i])) {
-        col = col * 26 + (upper(s[i]) - 'A' + 1);
+        col = col * 26 + int(letterIndex(s[i])) + 1;
         if (col > kMaxCol)
             return std::nullopt;
         ++i;
@@ -75,52 +79,87 @@ std::optional<CellRef> cellName(std::string_view s) {
 
 // Sums and products are read as loops and a run of signs is counted, so a
 // long formula costs no depth; only parentheses and calls recurse, and no
-// deeper than the spreadsheet nests them.
+// deeper than the spreadsheet nests them. The nodes are gathered in a list
+// kept from one formula to the next and copied out once, whole.
 class FormulaParser {
 public:
-    FormulaParser(std::string_view s, Formula& f) : m_s(s), m_f(f) {}
-
-    void run() {
-        const int root = m_s.size() <= Formula::kMaxFormulaLength ? expr() : -1;
-        skip();
-        if (root < 0 || m_i != m_s.size()) {
-            m_f.m_nodes.clear();
-            m_f.m_root = -1;
-            m_f.m_failure = Error::Value;
-            return;
-        }
-        m_f.m_root = root;
-        // Operands are read as they are complete and arguments in their
-        // order, which is the order of the nodes.
-        for (const Node& n : m_f.m_nodes) {
-            if (n.op == Op::Ref || n.op == Op::Area)
-                m_f.m_references.push_back(n.area);
-        }
-    }
-
-private:
     using Node = Formula::Node;
     using Op = Formula::Op;
 
-    void skip() {
+    FormulaParser(std::string_view s, std::vector<Node>& nodes) : m_s(s), m_nodes(nodes) {
+        m_nodes.clear();
+    }
+
+    void run(Formula& f) {
+        const int root = m_s.size() <= Formula::kMaxFormulaLength ? expr() : -1;
+        next();
+        if (root < 0 || !atEnd())
+            return;  // f stays a formula that cannot be read: #VALUE!
+        // Operands are read as they are complete and arguments in their
+        // order, which is the order of the nodes.
+        std::size_t references = 0;
+        int depth = 0;
+        int deepest = 0;
+        for (const Node& n : m_nodes) {
+            switch (n.op) {
+                case Op::Ref:
+                case Op::Area:
+                    ++references;
+                    [[fallthrough]];
+                case Op::Number:
+                case Op::Missing:
+                case Op::Fail:
+                    ++depth;
+                    break;
+                case Op::Add:
+                case Op::Sub:
+                case Op::Mul:
+                case Op::Div:
+                    --depth;
+                    break;
+                case Op::Call:
+                    depth -= n.count - 1;
+                    break;
+                case Op::Neg:
+                    break;
+            }
+            deepest = std::max(deepest, depth);
+        }
+        f.m_nodes.reserve(m_nodes.size() + references);
+        f.m_nodes.assign(m_nodes.begin(), m_nodes.end());
+        for (const Node& n : m_nodes) {
+            if (n.op == Op::Ref || n.op == Op::Area)
+                f.m_nodes.push_back(n);
+        }
+        f.m_postfix = std::uint32_t(m_nodes.size());
+        f.m_stack = std::uint32_t(deepest);
+        f.m_root = root;
+    }
+
+private:
+    // The next character that is no blank, not taken; NUL at the end, which
+    // no test below takes for a character of the notation.
+    char next() {
         while (m_i < m_s.size() && m_s[m_i] == ' ') ++m_i;
+        return m_i < m_s.size() ? m_s[m_i] : '\0';
     }
-    bool peek(char c) {
-        skip();
-        return m_i < m_s.size() && m_s[m_i] == c;
+    bool atEnd() const { return m_i >= m_s.size(); }
+
+    int add(const Node& n) {
+        m_nodes.push_back(n);
+        return int(m_nodes.size()) - 1;
     }
-    int add(Node n) {
-        m_f.m_nodes.push_back(n);
-        return int(m_f.m_nodes.size()) - 1;
-    }
-    // An operator reads its operand as one number.
-    void numeric(int operand) { m_f.m_nodes[std::size_t(operand)].numeric = true; }
-    int binary(Op op, int a, int b) {
-        numeric(a);
-        numeric(b);
+    int add(Op op) {
         Node n;
         n.op = op;
         return add(n);
+    }
+    // An operator reads its operand as one number.
+    void numeric(int operand) { m_nodes[std::size_t(operand)].numeric = true; }
+    int binary(Op op, int a, int b) {
+        numeric(a);
+        numeric(b);
+        return add(op);
     }
     // One more level of parentheses or calls; false past the limit.
     bool nest() { return ++m_depth <= Formula::kMaxNesting; }
@@ -128,19 +167,14 @@ private:
     int expr() {
         int left = term();
         while (left >= 0) {
-            Op op;
-            if (peek('+')) {
-                op = Op::Add;
-            } else if (peek('-')) {
-                op = Op::Sub;
-            } else {
+            const char c = next();
+            if (c != '+' && c != '-')
                 break;
-            }
             ++m_i;
             const int right = term();
             if (right < 0)
                 return -1;
-            left = binary(op, left, right);
+            left = binary(c == '+' ? Op::Add : Op::Sub, left, right);
         }
         return left;
     }
@@ -148,19 +182,14 @@ private:
     int term() {
         int left = unary();
         while (left >= 0) {
-            Op op;
-            if (peek('*')) {
-                op = Op::Mul;
-            } else if (peek('/')) {
-                op = Op::Div;
-            } else {
+            const char c = next();
+            if (c != '*' && c != '/')
                 break;
-            }
             ++m_i;
             const int right = unary();
             if (right < 0)
                 return -1;
-            left = binary(op, left, right);
+            left = binary(c == '*' ? Op::Mul : Op::Div, left, right);
         }
         return left;
     }
@@ -169,12 +198,9 @@ private:
     // counted into one node.
     int unary() {
         int minus = 0;
-        for (;; ++m_i) {
-            if (peek('-')) {
-                ++minus;
-            } else if (!peek('+')) {
-                break;
-            }
+        for (char c = next(); c == '-' || c == '+'; c = next()) {
+            minus += c == '-';
+            ++m_i;
         }
         const int operand = primary();
         if (operand < 0 || minus == 0)
@@ -187,16 +213,15 @@ private:
     }
 
     int primary() {
-        skip();
-        if (m_i >= m_s.size())
+        const char c = next();
+        if (atEnd())
             return -1;
-        const char c = m_s[m_i];
         if (c == '(') {
             ++m_i;
             if (!nest())
                 return -1;
             const int inner = expr();
-            if (inner < 0 || !peek(')'))
+            if (inner < 0 || next() != ')')
                 return -1;
             ++m_i;
             --m_depth;
@@ -211,8 +236,16 @@ private:
 
     int number() {
         const std::size_t start = m_i;
-        while (m_i < m_s.size() && isDigit(m_s[m_i])) ++m_i;
+        // Up to 15 digits with no point or exponent are a whole number that
+        // a double holds exactly.
+        std::uint64_t whole = 0;
+        while (m_i < m_s.size() && isDigit(m_s[m_i])) {
+            whole = whole * 10 + std::uint64_t(m_s[m_i] - '0');
+            ++m_i;
+        }
+        bool plain = m_i - start <= 15;
         if (m_i < m_s.size() && m_s[m_i] == '.') {
+            plain = false;
             ++m_i;
             while (m_i < m_s.size() && isDigit(m_s[m_i])) ++m_i;
         }
@@ -223,7 +256,14 @@ private:
             if (j < m_s.size() && isDigit(m_s[j])) {
                 while (j < m_s.size() && isDigit(m_s[j])) ++j;
                 m_i = j;
+                plain = false;
             }
+        }
+        Node n;
+        n.op = Op::Number;
+        if (plain) {
+            n.number = double(whole);
+            return add(n);
         }
         const std::string_view lit = m_s.substr(start, m_i - start);
         if (lit == ".")
@@ -239,40 +279,40 @@ private:
                 return -1;
             v = 0;
         }
-        Node n;
-        n.op = Op::Number;
         n.number = v;
         return add(n);
     }
 
-    int name() {
+    std::string_view word() {
         const std::size_t start = m_i;
         while (m_i < m_s.size() && isNameChar(m_s[m_i])) ++m_i;
-        const std::string_view word = m_s.substr(start, m_i - start);
-        if (peek('(')) {
+        return m_s.substr(start, m_i - start);
+    }
+
+    int name() {
+        const std::string_view first = word();
+        const char after = next();
+        if (after == '(') {
             ++m_i;
-            return call(word);
+            return call(first);
         }
-        const auto first = cellName(word);
-        if (!first)
+        const auto from = cellName(first);
+        if (!from)
             return fail(Error::Name);
-        if (peek(':')) {
+        Node n;
+        if (after == ':') {
             ++m_i;
-            skip();
-            const std::size_t s2 = m_i;
-            while (m_i < m_s.size() && isNameChar(m_s[m_i])) ++m_i;
-            const auto second = cellName(m_s.substr(s2, m_i - s2));
-            if (!second)
+            next();
+            const auto to = cellName(word());
+            if (!to)
                 return -1;
-            Node n;
             n.op = Op::Area;
-            n.area.first = {std::min(first->row, second->row), std::min(first->col, second->col)};
-            n.area.last = {std::max(first->row, second->row), std::max(first->col, second->col)};
+            n.area = Range{{std::min(from->row, to->row), std::min(from->col, to->col)},
+                           {std::max(from->row, to->row), std::max(from->col, to->col)}};
             return add(n);
         }
-        Node n;
         n.op = Op::Ref;
-        n.area = {*first, *first};
+        n.area = {*from, *from};
         return add(n);
     }
 
@@ -296,23 +336,23 @@ private:
             if (same)
                 info = &f;
         }
-        const std::size_t firstArgument = m_f.m_nodes.size();
+        const std::size_t firstArgument = m_nodes.size();
         int count = 0;
-        if (!peek(')')) {
+        if (next() != ')') {
             for (;;) {
-                if (peek(',') || peek(')')) {
-                    Node n;
-                    n.op = Op::Missing;
-                    add(n);
+                const char c = next();
+                if (c == ',' || c == ')') {
+                    add(Op::Missing);
                 } else if (expr() < 0) {
                     return -1;
                 }
                 ++count;
-                if (peek(',')) {
+                const char after = next();
+                if (after == ',') {
                     ++m_i;
                     continue;
                 }
-                if (peek(')'))
+                if (after == ')')
                     break;
                 return -1;
             }
@@ -321,7 +361,7 @@ private:
         --m_depth;
         if (!info) {
             // The arguments were read only to find where the call ends.
-            m_f.m_nodes.resize(firstArgument);
+            m_nodes.resize(firstArgument);
             return fail(Error::Name);
         }
         if (count < info->minArgs || count > info->maxArgs)
@@ -334,14 +374,15 @@ private:
     }
 
     std::string_view m_s;
-    Formula& m_f;
+    std::vector<Node>& m_nodes;
     std::size_t m_i = 0;
     int m_depth = 0;
 };
 
 Formula Formula::parse(std::string_view body) {
+    static thread_local std::vector<Node> nodes;
     Formula f;
-    FormulaParser(body, f).run();
+    FormulaParser(body, nodes).run(f);
     return f;
 }
 
@@ -373,11 +414,11 @@ public:
     Evaluator(const Formula& f, CellSource& cells) : m_f(f), m_cells(cells) {}
 
     Value run() {
-        std::vector<Operand> stack;
-        stack.reserve(8);
-        for (const Node& n : m_f.m_nodes) {
-            apply(n, stack);
-            if (n.numeric)
+        OperandStack stack(m_f.m_stack);
+        const Node* const end = m_f.m_nodes.data() + m_f.m_postfix;
+        for (const Node* n = m_f.m_nodes.data(); n != end; ++n) {
+            apply(*n, stack);
+            if (n->numeric)
                 toNumber(stack.back());
         }
         return shown(stack.back());
@@ -387,8 +428,38 @@ private:
     using Node = Formula::Node;
     using Op = Formula::Op;
 
+    // The operands of one evaluation, no more than the formula holds at
+    // once: in place for a short formula, on the heap for a long one.
+    class OperandStack {
+    public:
+        explicit OperandStack(std::size_t capacity) {
+            if (capacity > m_inPlace.size()) {
+                m_heap.resize(capacity);
+                m_data = m_heap.data();
+            }
+        }
+        Operand& emplace_back() {
+            Operand& o = m_data[m_size++];
+            o.kind = Operand::Kind::Scalar;
+            o.value = Value();
+            return o;
+        }
+        Operand& back() { return m_data[m_size - 1]; }
+        Operand& operator[](std::size_t i) { return m_data[i]; }
+        Operand* data() { return m_data; }
+        std::size_t size() const { return m_size; }
+        void pop_back() { --m_size; }
+        void resize(std::size_t size) { m_size = size; }
+
+    private:
+        std::array<Operand, 8> m_inPlace;
+        std::vector<Operand> m_heap;
+        Operand* m_data = m_inPlace.data();
+        std::size_t m_size = 0;
+    };
+
     // Replaces the node's operands on the stack with its result.
-    void apply(const Node& n, std::vector<Operand>& stack) {
+    void apply(const Node& n, OperandStack& stack) {
         switch (n.op) {
             case Op::Number:
                 stack.emplace_back().value = Value::number(n.number);
@@ -595,12 +666,51 @@ private:
         return x ? elementAt(*x, i).asNumber() : double(i + 1);
     }
 
-    // The line through known points that are all numbers.
-    stats::Line fitKnown(const Operand& y, const Operand* x, bool constant) {
+    // The statistics visit their values more than once. At most this many
+    // are read once, into place, and visited there; more are read where they
+    // stand, once a visit.
+    static constexpr int kGathered = 32;
+
+    // The line through the points visit(f) passes, at most `most` of them.
+    template <class Visit>
+    static stats::Line fitLine(std::int64_t most, const Visit& visit, bool constant) {
+        if (most > kGathered)
+            return stats::fitLine(visit, constant);
+        double xs[kGathered];
+        double ys[kGathered];
+        int n = 0;
+        visit([&](double x, double y) {
+            xs[n] = x;
+            ys[n] = y;
+            ++n;
+        });
         return stats::fitLine(
             [&](const auto& f) {
-                for (int i = 0, n = y.elements(); i < n; ++i)
-                    f(knownX(x, i), elementAt(y, i).asNumber());
+                for (int i = 0; i < n; ++i) f(xs[i], ys[i]);
+            },
+            constant);
+    }
+
+    // The mean of the values visit(f) passes, at most `most` of them.
+    template <class Visit>
+    static double mean(std::int64_t most, const Visit& visit) {
+        if (most > kGathered)
+            return stats::mean(visit);
+        double vs[kGathered];
+        int n = 0;
+        visit([&](double v) { vs[n++] = v; });
+        return stats::mean([&](const auto& f) {
+            for (int i = 0; i < n; ++i) f(vs[i]);
+        });
+    }
+
+    // The line through known points that are all numbers.
+    stats::Line fitKnown(const Operand& y, const Operand* x, bool constant) {
+        const int n = y.elements();
+        return fitLine(
+            n,
+            [&](const auto& f) {
+                for (int i = 0; i < n; ++i) f(knownX(x, i), elementAt(y, i).asNumber());
             },
             constant);
     }
@@ -694,7 +804,8 @@ private:
             return yError;
         if (xAt < n)
             return xError;
-        const auto line = stats::fitLine(
+        const auto line = fitLine(
+            n,
             [&](const auto& f) {
                 eachStored(ys, [&](int i, const Value& y) {
                     if (y.isNumber()) {
@@ -745,7 +856,10 @@ private:
             return *fault;
         if (!anyNumber)
             return Value::error(Error::Div0);
-        return Value::result(stats::mean([&](const auto& f) {
+        std::int64_t most = 0;
+        for (int k = 0; k < count; ++k)
+            most += args[k].kind == Operand::Kind::Missing ? 1 : args[k].elements();
+        return Value::result(mean(most, [&](const auto& f) {
             for (int k = 0; k < count; ++k) {
                 if (args[k].kind == Operand::Kind::Missing)
                     f(0.0);

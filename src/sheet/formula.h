@@ -61,9 +61,25 @@ enum class Function : std::uint8_t { Linest, Forecast, Trend, Average };
 // limits: longer than kMaxFormulaLength characters (its sign not counted) or
 // nested deeper than kMaxNesting parentheses and function calls.
 class Formula {
+    struct Node;
+
 public:
     static constexpr std::size_t kMaxFormulaLength = 8192;
     static constexpr int kMaxNesting = 64;
+
+    // The ranges a formula refers to, in place in its nodes.
+    class References {
+    public:
+        std::size_t size() const { return std::size_t(m_end - m_begin); }
+        bool empty() const { return m_begin == m_end; }
+        const Range& operator[](std::size_t i) const { return m_begin[i].area; }
+
+    private:
+        friend class Formula;
+        References(const Node* b, const Node* e) : m_begin(b), m_end(e) {}
+        const Node* m_begin;
+        const Node* m_end;
+    };
 
     static Formula parse(std::string_view body);
 
@@ -74,7 +90,10 @@ public:
     bool valid() const { return m_root >= 0; }
     // The cells and ranges the formula refers to, in the order in which its
     // evaluation reads them.
-    const std::vector<Range>& references() const { return m_references; }
+    References references() const {
+        const Node* nodes = m_nodes.data();
+        return {nodes + m_postfix, nodes + m_nodes.size()};
+    }
 
 private:
     enum class Op : std::uint8_t {
@@ -92,21 +111,27 @@ private:
     };
     // The nodes lie in postfix order, every operand before its operator, the
     // arguments of a call in their order before it and the root last, so
-    // that evaluation is one pass over them with a stack of operands.
+    // that evaluation is one pass over them with a stack of operands. After
+    // them, once more, come the references, so that one block holds it all.
     struct Node {
+        Node() : number(0) {}
+
         Op op = Op::Fail;
         Function fn = Function::Average;
         Error error = Error::Value;  // Op::Fail
         bool numeric = false;        // an operand of an operator: read as one number
-        double number = 0;
-        Range area;     // Ref uses area.first
-        int count = 0;  // Neg: minus signs, Call: arguments
+        int count = 0;               // Neg: minus signs, Call: arguments
+        union {
+            double number;
+            Range area;  // Ref uses area.first
+        };
     };
     friend class FormulaParser;
     friend class Evaluator;
 
     std::vector<Node> m_nodes;
-    std::vector<Range> m_references;
+    std::uint32_t m_postfix = 0;  // nodes before the references
+    std::uint32_t m_stack = 0;    // operands the evaluation holds at most
     int m_root = -1;
     Error m_failure = Error::Value;
 };

@@ -1,11 +1,101 @@
 #include "sheet/grid.h"
 
+#include <algorithm>
+#include <new>
+
 namespace vs::sheet {
 namespace {
 const Value kEmpty;
 const Value kZero = Value::number(0);
 const Value kTooDeep = Value::error(Error::Value);
 }  // namespace
+
+Grid::~Grid() {
+    for (Row& row : m_rows) {
+        for (Cell* c = row.cells; c;) {
+            Cell* next = c->next;
+            c->~Cell();
+            c = next;
+        }
+    }
+}
+
+void Grid::RowSet::set(int row, bool on) {
+    const auto i = std::size_t(row) / 64;
+    if (i >= words()) {
+        if (!on)
+            return;
+        m_more.resize(i);
+    }
+    const std::uint64_t bit = std::uint64_t(1) << (std::size_t(row) % 64);
+    word(i) = on ? word(i) | bit : word(i) & ~bit;
+}
+
+int Grid::RowSet::next(int from, int to) const {
+    auto i = std::size_t(from) / 64;
+    if (from > to || i >= words())
+        return 0;
+    // The bits below `from` in its word do not count.
+    std::uint64_t bits = word(i) & (~std::uint64_t(0) << (std::size_t(from) % 64));
+    for (;;) {
+        if (bits) {
+            const int row = int(i * 64) + __builtin_ctzll(bits);
+            return row <= to ? row : 0;
+        }
+        if (++i >= words() || int(i * 64) > to)
+            return 0;
+        bits = word(i);
+    }
+}
+
+Grid::Cell* Grid::find(CellRef c) const {
+    if (c.row < 1 || std::size_t(c.row) > m_rows.size())
+        return nullptr;
+    for (Cell* cell = m_rows[std::size_t(c.row) - 1].cells; cell; cell = cell->next) {
+        if (cell->at.col >= c.col)
+            return cell->at.col == c.col ? cell : nullptr;
+    }
+    return nullptr;
+}
+
+// The cell at c, made (empty) where the row had none.
+Grid::Cell& Grid::make(CellRef c) {
+    if (std::size_t(c.row) > m_rows.size()) {
+        // A sheet is typed row after row: room for many at once.
+        constexpr std::size_t kFirstRows = 64;
+        if (std::size_t(c.row) > m_rows.capacity())
+            m_rows.reserve(std::max({std::size_t(c.row), 2 * m_rows.capacity(), kFirstRows}));
+        m_rows.resize(std::size_t(c.row));
+    }
+    Cell** link = &m_rows[std::size_t(c.row) - 1].cells;
+    while (*link && (*link)->at.col < c.col) link = &(*link)->next;
+    if (*link && (*link)->at.col == c.col)
+        return **link;
+    Cell* cell = new (m_pool.take()) Cell;
+    cell->at = c;
+    cell->next = *link;
+    *link = cell;
+    m_cellRows.set(c.row, true);
+    return *cell;
+}
+
+void Grid::linkFormula(Cell& cell) {
+    Cell** link = &m_rows[std::size_t(cell.at.row) - 1].formulas;
+    while (*link && (*link)->at.col < cell.at.col) link = &(*link)->nextFormula;
+    cell.nextFormula = *link;
+    *link = &cell;
+    m_formulaRows.set(cell.at.row, true);
+}
+
+void Grid::unlinkFormula(Cell& cell) {
+    Row& row = m_rows[std::size_t(cell.at.row) - 1];
+    Cell** link = &row.formulas;
+    while (*link != &cell) link = &(*link)->nextFormula;
+    *link = cell.nextFormula;
+    cell.nextFormula = nullptr;
+    if (!row.formulas)
+        m_formulaRows.set(cell.at.row, false);
+}
 
 void Grid::enter(CellRef c, std::string_view entry) {
     if (!c.valid())
@@ -15,14 +105,27 @@ void Grid::enter(CellRef c, std::string_view entry) {
         return;
     }
     ++m_generation;
-    Cell cell;
-    cell.at = c;
+    Cell& cell = make(c);
+    const bool wasFormula = cell.content == Content::Formula;
+    cell.evaluatedAt = 0;
+    cell.evaluating = false;
+    cell.circular = false;
+    cell.tooDeep = false;
+    if (entry[0] == '@' || entry[0] == '=') {
+        cell.content = Content::Formula;
+        cell.value = Value();
+        cell.formula = Formula::parse(entry.substr(1));
+        if (!wasFormula)
+            linkFormula(cell);
+        return;
+    }
+    if (wasFormula) {
+        cell.formula = Formula();
+        unlinkFormula(cell);
+    }
     if (entry[0] == '\'') {
         cell.content = Content::Text;
         cell.value = Value::text(std::string(entry.substr(1)));
-    } else if (entry[0] == '@' || entry[0] == '=') {
-        cell.content = Content::Formula;
-        cell.formula = std::make_shared<const Formula>(Formula::parse(entry.substr(1)));
     } else if (auto n = typedNumber(entry)) {
         cell.content = Content::Number;
         cell.value = Value::number(*n);
@@ -30,71 +133,64 @@ void Grid::enter(CellRef c, std::string_view entry) {
         cell.content = Content::Text;
         cell.value = Value::text(std::string(entry));
     }
-    Cell& stored = m_cells[c.key()] = std::move(cell);
-    if (stored.content == Content::Formula) {
-        m_formulas[c.key()] = &stored;
-    } else {
-        m_formulas.erase(c.key());
-    }
 }
 
 void Grid::clear(CellRef c) {
     ++m_generation;
-    m_cells.erase(c.key());
-    m_formulas.erase(c.key());
+    if (!c.valid() || std::size_t(c.row) > m_rows.size())
+        return;
+    Row& row = m_rows[std::size_t(c.row) - 1];
+    Cell** link = &row.cells;
+    while (*link && (*link)->at.col < c.col) link = &(*link)->next;
+    if (!*link || (*link)->at.col != c.col)
+        return;
+    Cell* cell = *link;
+    if (cell->content == Content::Formula)
+        unlinkFormula(*cell);
+    *link = cell->next;
+    cell->~Cell();
+    m_pool.give(cell);
+    if (!row.cells)
+        m_cellRows.set(c.row, false);
 }
 
 Grid::Content Grid::content(CellRef c) const {
-    const auto it = m_cells.find(c.key());
-    return it == m_cells.end() ? Content::Empty : it->second.content;
+    const Cell* cell = find(c);
+    return cell ? cell->content : Content::Empty;
 }
 
-namespace {
-
-template <class T>
-T& deref(T& cell) {
-    return cell;
-}
-template <class T>
-T& deref(T* cell) {
-    return *cell;
-}
-
-// Calls f(position, cell) for the cells of r at or after position `from`
-// that hold something, row by row, until f returns false: the map's cells
-// inside r, found by jumping over those beside it.
-template <class Cells, class F>
-void walk(Cells& cells, const Range& r, int from, const F& f) {
+// Calls f(position, cell) for the cells (or the formula cells) of r at or
+// after position `from` that hold something, row by row, until f returns
+// false: the rows that hold any, and in each the cells inside r.
+template <bool Formulas, class F>
+void Grid::walk(const Range& r, int from, const F& f) {
     if (from >= r.count())
         return;
     const int cols = r.cols();
-    auto it = cells.lower_bound(r.at(from).key());
-    while (it != cells.end()) {
-        auto& cell = deref(it->second);
-        const CellRef at = cell.at;
-        if (at.row > r.last.row)
-            return;
-        if (at.col < r.first.col) {
-            it = cells.lower_bound(CellRef{at.row, r.first.col}.key());
-        } else if (at.col > r.last.col) {
-            it = cells.lower_bound(CellRef{at.row + 1, r.first.col}.key());
-        } else {
-            if (!f((at.row - r.first.row) * cols + at.col - r.first.col, cell))
+    const RowSet& rows = Formulas ? m_formulaRows : m_cellRows;
+    const int last = std::min(r.last.row, int(m_rows.size()));
+    const CellRef start = r.at(from);
+    for (int row = rows.next(start.row, last); row > 0; row = rows.next(row + 1, last)) {
+        const int firstCol = row == start.row ? start.col : r.first.col;
+        const Row& cells = m_rows[std::size_t(row) - 1];
+        for (Cell* c = Formulas ? cells.formulas : cells.cells; c;
+             c = Formulas ? c->nextFormula : c->next) {
+            const int col = c->at.col;
+            if (col > r.last.col)
+                break;
+            if (col >= firstCol && !f((row - r.first.row) * cols + col - r.first.col, *c))
                 return;
-            ++it;
         }
     }
 }
 
-}  // namespace
-
 void Grid::forEachStored(const Range& r, CellVisitor visit) {
-    walk(m_cells, r, 0, [&](int position, Cell& cell) { return visit(position, valueOf(cell)); });
+    walk<false>(r, 0, [&](int position, Cell& cell) { return visit(position, valueOf(cell)); });
 }
 
 const Value& Grid::valueAt(CellRef c) {
-    const auto it = m_cells.find(c.key());
-    return it == m_cells.end() ? kEmpty : valueOf(it->second);
+    Cell* cell = find(c);
+    return cell ? valueOf(*cell) : kEmpty;
 }
 
 const Value& Grid::valueOf(Cell& cell) {
@@ -131,6 +227,8 @@ void Grid::evaluate(Cell& cell) {
 }
 
 void Grid::startWaiting(Cell& cell) {
+    if (m_waiting.capacity() == 0)
+        m_waiting.reserve(16);
     cell.evaluating = true;
     cell.circular = false;
     cell.tooDeep = false;
@@ -140,10 +238,10 @@ void Grid::startWaiting(Cell& cell) {
 // The next formula the waiting one refers to that is not up to date. One
 // already waiting is passed over: reading it makes a circular reference.
 Grid::Cell* Grid::nextStale(Waiting& w) {
-    const auto& refs = w.cell->formula->references();
+    const auto refs = w.cell->formula.references();
     for (; w.reference < refs.size(); ++w.reference, w.position = 0) {
         Cell* stale = nullptr;
-        walk(m_formulas, refs[w.reference], w.position, [&](int position, Cell& c) {
+        walk<true>(refs[w.reference], w.position, [&](int position, Cell& c) {
             if (c.evaluatedAt == m_generation || c.evaluating)
                 return true;
             stale = &c;
@@ -168,7 +266,7 @@ void Grid::refuseTooDeep(Cell& cell) {
 // reads values only.
 void Grid::finishTop() {
     Cell& cell = *m_waiting.back().cell;
-    Value v = cell.formula->evaluate(*this);
+    Value v = cell.formula.evaluate(*this);
     m_waiting.pop_back();
     cell.value = cell.tooDeep ? kTooDeep : cell.circular ? kZero : std::move(v);
     cell.evaluatedAt = m_generation;

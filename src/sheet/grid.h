@@ -1,11 +1,10 @@
 #pragma once
 
 #include "sheet/formula.h"
+#include "sheet/pool.h"
 #include "sheet/value.h"
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +23,12 @@ namespace vs::sheet {
 class Grid : public CellSource {
 public:
     static constexpr std::size_t kMaxChain = 1024;
+
+    Grid() = default;
+    ~Grid() override;
+    // Its cells come from its own pool.
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
 
     enum class Content : std::uint8_t { Empty, Number, Text, Formula };
 
@@ -46,13 +51,36 @@ public:
 private:
     struct Cell {
         CellRef at;
+        Cell* next = nullptr;         // the next cell of the row, to the right
+        Cell* nextFormula = nullptr;  // the next formula cell of the row
         Content content = Content::Empty;
-        Value value;  // the constant, or the formula's last result
-        std::shared_ptr<const Formula> formula;
-        std::uint64_t evaluatedAt = 0;
         bool evaluating = false;
         bool circular = false;
         bool tooDeep = false;  // waited on a chain longer than kMaxChain
+        std::uint64_t evaluatedAt = 0;
+        Value value;  // the constant, or the formula's last result
+        Formula formula;
+    };
+    // The cells of a row in column order, and the formula cells among them.
+    struct Row {
+        Cell* cells = nullptr;
+        Cell* formulas = nullptr;
+    };
+    // A bit for each row, so that a walk down a range passes over the rows
+    // that hold nothing sixty-four at a time.
+    class RowSet {
+    public:
+        void set(int row, bool on);
+        // The first row from `from` to `to` in the set, or 0.
+        int next(int from, int to) const;
+
+    private:
+        std::size_t words() const { return m_more.size() + 1; }
+        std::uint64_t& word(std::size_t i) { return i == 0 ? m_first : m_more[i - 1]; }
+        std::uint64_t word(std::size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+
+        std::uint64_t m_first = 0;  // rows 0 to 63, the rows of most sheets
+        std::vector<std::uint64_t> m_more;
     };
     // A formula waiting for the formulas it refers to: how far through its
     // references it has come.
@@ -62,6 +90,13 @@ private:
         int position = 0;  // in the reference, row by row
     };
 
+    Cell* find(CellRef c) const;
+    Cell& make(CellRef c);
+    void linkFormula(Cell& cell);
+    void unlinkFormula(Cell& cell);
+    template <bool Formulas, class F>
+    void walk(const Range& r, int from, const F& f);
+
     const Value& valueOf(Cell& cell);
     void evaluate(Cell& cell);
     void startWaiting(Cell& cell);
@@ -69,12 +104,12 @@ private:
     void refuseTooDeep(Cell& cell);
     void finishTop();
 
-    // By CellRef::key, which orders the cells row by row, so that the cells
-    // of a range are found without visiting its empty ones.
-    std::map<std::uint32_t, Cell> m_cells;
-    std::map<std::uint32_t, Cell*> m_formulas;  // the formula cells among them
-    std::vector<Waiting> m_waiting;             // outermost first
-    std::uint64_t m_generation = 1;             // changes with every edit
+    BlockPool m_pool{sizeof(Cell)};
+    std::vector<Row> m_rows;         // by row, from 1, up to the last that held a cell
+    RowSet m_cellRows;               // the rows that hold cells
+    RowSet m_formulaRows;            // the rows that hold formulas
+    std::vector<Waiting> m_waiting;  // outermost first
+    std::uint64_t m_generation = 1;  // changes with every edit
 };
 
 }  // namespace vs::sheet

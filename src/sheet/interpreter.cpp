@@ -19,6 +19,12 @@ bool beginsChar(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
+// One press of a character key without modifiers, a character of one byte.
+bool plainAscii(const Stroke& s) {
+    return s.key == Key::Char && s.count == 1 && !s.shift && !s.ctrl && !s.alt && s.size == 1 &&
+           static_cast<unsigned char>(s.bytes[0]) < 0x80;
+}
+
 // Takes back the last character; false when that removed no character's
 // first byte (an entry of continuation bytes only).
 bool dropLastChar(std::string& s) {
@@ -33,7 +39,25 @@ bool dropLastChar(std::string& s) {
 }  // namespace
 
 void Interpreter::press(const std::vector<Stroke>& strokes) {
-    for (const Stroke& s : strokes) press(s);
+    const Stroke* s = strokes.data();
+    const Stroke* const end = s + strokes.size();
+    while (s != end) {
+        // Most strokes type one ASCII character each into the entry: as
+        // typeChar does while the entry has room for it.
+        if (m_menu == Menu::None && !m_closed && !m_entryTooLong) {
+            for (; s != end && plainAscii(*s) && m_entryChars < kMaxEntry &&
+                   m_entry.size() < 4 * kMaxEntry;
+                 ++s) {
+                m_editing = true;
+                ++m_entryChars;
+                m_entry.push_back(s->bytes[0]);
+            }
+            if (s == end)
+                break;
+        }
+        press(*s);
+        ++s;
+    }
 }
 
 void Interpreter::press(const Stroke& s) {
@@ -59,6 +83,12 @@ void Interpreter::typeChar(const Stroke& s) {
     m_editing = true;
     if (m_entryTooLong)
         return;
+    if (s.size == 1 && !s.shift && beginsChar(s.bytes[0]) && m_entryChars < kMaxEntry &&
+        m_entry.size() < 4 * kMaxEntry) {
+        ++m_entryChars;
+        m_entry.push_back(s.bytes[0]);
+        return;
+    }
     const std::size_t chars = std::size_t(std::count_if(s.bytes, s.bytes + s.size, beginsChar));
     // Four bytes a character at most, whatever bytes a key string sends.
     if (m_entryChars + chars > kMaxEntry || m_entry.size() + s.size > 4 * kMaxEntry) {

@@ -1,21 +1,25 @@
 #include "sheet/session.h"
 
-#include <istream>
-#include <ostream>
-#include <string>
+#include <cerrno>
+#include <cstddef>
+
+#include <unistd.h>
 
 namespace vs::sheet {
 namespace {
 
 // Text echoed in a diagnostic: its start only ("..." marks the cut), so that
 // a diagnostic stays a line to read whatever came in.
-std::string shortened(std::string_view text) {
+void appendShortened(std::string& to, std::string_view text) {
     constexpr std::size_t kShown = 80;
-    if (text.size() <= kShown)
-        return std::string(text);
+    if (text.size() <= kShown) {
+        to.append(text);
+        return;
+    }
     std::size_t end = kShown;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "...";
+    to.append(text.substr(0, end));
+    to.append("...");
 }
 
 // The word that starts a message, alone or followed by a blank.
@@ -28,9 +32,24 @@ std::string_view argument(std::string_view line, std::string_view word) {
     return line.size() > word.size() ? line.substr(word.size() + 1) : std::string_view();
 }
 
+// Writes all of text and empties it. What a closed or broken stream refuses
+// is dropped, as a stream in a failed state drops it.
+void writeOut(int fd, std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += std::size_t(n);
+    }
+    text.clear();
+}
+
 }  // namespace
 
-bool Session::handle(std::string_view line, std::ostream& out, std::ostream& err) {
+bool Session::handle(std::string_view line, std::string& answers, std::string& diagnostics) {
     if (m_sheet.closed())
         return false;
     if (!line.empty() && line.back() == '\r')
@@ -39,9 +58,16 @@ bool Session::handle(std::string_view line, std::ostream& out, std::ostream& err
     constexpr std::string_view kRequest = "request";
     if (startsWith(line, kKeys)) {
         std::string why;
-        if (!m_sheet.type(argument(line, kKeys), &why))
-            err << "error: keys not typed: " << shortened(why) << std::endl;
-        for (const auto& refusal : m_sheet.takeRefusals()) err << "error: " << refusal << std::endl;
+        if (!m_sheet.type(argument(line, kKeys), &why)) {
+            diagnostics.append("error: keys not typed: ");
+            appendShortened(diagnostics, why);
+            diagnostics.push_back('\n');
+        }
+        for (const auto& refusal : m_sheet.takeRefusals()) {
+            diagnostics.append("error: ");
+            diagnostics.append(refusal);
+            diagnostics.push_back('\n');
+        }
     } else if (startsWith(line, kRequest)) {
         std::string_view item = argument(line, kRequest);
         while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
@@ -49,24 +75,61 @@ bool Session::handle(std::string_view line, std::ostream& out, std::ostream& err
         // Every request gets its line, so that a reader counting answers
         // never loses step.
         if (const auto cell = parseItem(item)) {
-            out << m_sheet.display(*cell) << '\n' << std::flush;
+            answers.append(m_sheet.display(*cell));
         } else {
-            out << '\n' << std::flush;
-            err << "error: no such cell item \"" << shortened(item) << "\"" << std::endl;
+            diagnostics.append("error: no such cell item \"");
+            appendShortened(diagnostics, item);
+            diagnostics.append("\"\n");
         }
+        answers.push_back('\n');
     } else {
-        err << "error: not understood: \"" << shortened(line) << "\"" << std::endl;
+        diagnostics.append("error: not understood: \"");
+        appendShortened(diagnostics, line);
+        diagnostics.append("\"\n");
     }
     return !m_sheet.closed();
 }
 
-int runSession(std::istream& in, std::ostream& out, std::ostream& err) {
-    Session session;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!session.handle(line, out, err))
+int runSession(int in, int out, int err) {
+    // The session outlives the call: once everything is written the process
+    // ends, and its memory goes back with it rather than cell by cell.
+    static Session* const running = new Session;
+    Session& session = *running;
+    std::string answers;
+    std::string diagnostics;
+    std::string partial;  // the start of a line that the next read goes on with
+    static char buffer[1 << 16];
+    bool going = true;
+    while (going) {
+        writeOut(out, answers);
+        writeOut(err, diagnostics);
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             break;
+        std::string_view chunk(buffer, std::size_t(n));
+        while (going) {
+            const std::size_t end = chunk.find('\n');
+            if (end == std::string_view::npos) {
+                partial.append(chunk);
+                break;
+            }
+            if (partial.empty()) {
+                going = session.handle(chunk.substr(0, end), answers, diagnostics);
+            } else {
+                partial.append(chunk.substr(0, end));
+                going = session.handle(partial, answers, diagnostics);
+                partial.clear();
+            }
+            chunk.remove_prefix(end + 1);
+        }
     }
+    // The last line may end with the input rather than a line break.
+    if (going && !partial.empty())
+        session.handle(partial, answers, diagnostics);
+    writeOut(out, answers);
+    writeOut(err, diagnostics);
     return 0;
 }
 

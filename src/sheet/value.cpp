@@ -2,9 +2,11 @@
 
 #include "notation/grouping.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace vs::sheet {
@@ -70,51 +72,85 @@ std::string generalText(double v) {
     // One digit before the point and 14 after: 15 significant digits.
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    const std::string_view s(buf, std::size_t(res.ptr - buf));
-    const auto epos = s.find('e');
+    const char* const e =
+        static_cast<const char*>(std::memchr(buf, 'e', std::size_t(res.ptr - buf)));
     int exp = 0;
-    std::from_chars(s.data() + epos + (s[epos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp);
-    std::string digits;
-    digits.reserve(15);
-    digits.push_back(s[0]);
-    digits.append(s.substr(2, epos - 2));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, exp);
+    // The digits without the point and without trailing zeros.
+    char digits[16];
+    int count = 0;
+    digits[count++] = buf[0];
+    for (const char* d = buf + 2; d < e; ++d) digits[count++] = *d;  // after the point, if any
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string out;
+    char out[40];
+    char* o = out;
     if (v < 0)
-        out.push_back('-');
+        *o++ = '-';
     if (exp >= 15 || exp < -9) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1, std::string::npos);
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            o = std::copy(digits + 1, digits + count, o);
         }
-        out.push_back('E');
-        out.push_back(exp < 0 ? '-' : '+');
+        *o++ = 'E';
+        *o++ = exp < 0 ? '-' : '+';
         const int a = std::abs(exp);
         if (a < 10)
-            out.push_back('0');
-        out.append(std::to_string(a));
+            *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, a).ptr;
     } else if (exp >= 0) {
-        if (int(digits.size()) <= exp + 1) {
-            out.append(digits);
-            out.append(std::size_t(exp + 1) - digits.size(), '0');
+        if (count <= exp + 1) {
+            o = std::copy(digits, digits + count, o);
+            o = std::fill_n(o, exp + 1 - count, '0');
         } else {
-            out.append(digits, 0, std::size_t(exp + 1));
-            out.push_back('.');
-            out.append(digits, std::size_t(exp + 1), std::string::npos);
+            o = std::copy(digits, digits + exp + 1, o);
+            *o++ = '.';
+            o = std::copy(digits + exp + 1, digits + count, o);
         }
     } else {
-        out.append("0.");
-        out.append(std::size_t(-exp - 1), '0');
-        out.append(digits);
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -exp - 1, '0');
+        o = std::copy(digits, digits + count, o);
     }
-    return out;
+    return std::string(out, std::size_t(o - out));
 }
 
 namespace {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// An optional sign and at most 15 digits with at most one point: the whole
+// digits and the power of ten are exact doubles, so that their one division
+// rounds as reading the decimal does. nullopt for any other form.
+std::optional<double> plainDecimal(std::string_view s) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;  // none without a point
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            whole = whole * 10 + std::uint64_t(c - '0');
+            ++digits;
+            decimals += decimals >= 0;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    const double v = double(whole) / kTens[decimals < 0 ? 0 : decimals];
+    return negative ? -v : v;
 }
 }  // namespace
 
@@ -123,6 +159,8 @@ std::optional<double> typedNumber(std::string_view entry) {
     std::size_t e = entry.size();
     while (b < e && entry[b] == ' ') ++b;
     while (e > b && entry[e - 1] == ' ') --e;
+    if (const auto plain = plainDecimal(entry.substr(b, e - b)))
+        return plain;
     std::string lit;
     lit.reserve(e - b);
     std::size_t i = b;

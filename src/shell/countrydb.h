@@ -33,6 +33,9 @@ inline constexpr char kNotes[] = "Notes";
 // without regard to case, so a name written in lower case stands with its
 // letter; the key breaks ties so that equal names keep one order.
 inline constexpr char kRecordOrder[] = "LastName COLLATE NOCASE, FirstName COLLATE NOCASE, Id";
+// The index in that order, which the seed makes, so that the records are
+// read in order rather than sorted at every read.
+inline constexpr char kOrderIndex[] = "PhoneListOrder";
 }  // namespace phonelist
 
 // The shipped seed of the country database.
@@ -47,5 +50,11 @@ QString countryDatabasePath(const QString& dataDir);
 // the file is missing and the seed cannot be read or run, or when the file
 // does not open.
 QSqlDatabase openCountryDatabase(const QString& connectionName, const QString& path);
+
+// Gives a country database made before the seed had it the index of the
+// record order, changing nothing else; returns whether the database has it.
+// One that cannot take it (read-only, busy, not a country database) is left
+// as it is, its records then sorted at every read. The open does this.
+bool addRecordOrderIndex(const QSqlDatabase& db);
 
 }  // namespace vs

@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTimer>
 #include <QToolButton>
 
@@ -197,6 +198,9 @@ void Kambrel::buildControls() {
         Side& s = m_sides[i];
         s.list = new QComboBox(m_surface);
         s.list->setObjectName(QString::fromLatin1(d.list));
+        // Plain texts: a list of every country is rebuilt at each Update of
+        // the country window, one shared list rather than an item each.
+        s.list->setModel(new QStringListModel(s.list));
         s.list->setEditable(false);
         s.list->setFont(designFont(8.25, true));
         QPalette p = s.list->palette();
@@ -787,11 +791,13 @@ void Kambrel::fillCountryLists(const QStringList& names) {
         QStringList entries;
         entries.reserve(names.size());
         for (const QString& name : names) entries << fitText(name);
+        QStringList items;
+        items.reserve(entries.size() + 1);
+        items.append(QString());
+        items.append(entries);
         for (std::size_t i = 0; i < m_sides.size(); ++i) {
             QComboBox* list = m_sides[i].list;
-            list->clear();
-            list->addItem(QString());
-            list->addItems(entries);
+            static_cast<QStringListModel*>(list->model())->setStringList(items);
             // A pair chosen before the rebuild stays chosen, codes and all;
             // the choice flows do not run for it.
             const int found = chosen[i].isEmpty() ? -1 : int(entries.indexOf(chosen[i]));

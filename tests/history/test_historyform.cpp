@@ -196,6 +196,37 @@ TEST_F(HistoryWindow, TheSeedMakesAMissingDatabaseWithTheTablesFields) {
     EXPECT_EQ(insert("C", "D"), kBigKey + 1);
 }
 
+// What the window asks of the table is read through its key, never sorted
+// nor searched record by record.
+TEST_F(HistoryWindow, TheWindowReadsAndWritesThroughTheKey) {
+    start();
+    const std::pair<const char*, const char*> plans[] = {
+        {"SELECT \"CountID\" FROM \"tabledata\" ORDER BY \"CountID\"",
+         "SCAN tabledata USING COVERING INDEX tabledataKey"},
+        {"SELECT * FROM \"tabledata\" WHERE \"CountID\" = ?",
+         "SEARCH tabledata USING INTEGER PRIMARY KEY (rowid=?)"},
+        {"UPDATE \"tabledata\" SET \"Memodata\" = ? WHERE \"CountID\" = ?",
+         "SEARCH tabledata USING INTEGER PRIMARY KEY (rowid=?)"},
+        {"DELETE FROM \"tabledata\" WHERE \"CountID\" = ?",
+         "SEARCH tabledata USING INTEGER PRIMARY KEY (rowid=?)"},
+    };
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        for (const auto& [statement, plan] : plans) {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.prepare(QString("EXPLAIN QUERY PLAN ") + statement)) << statement;
+            for (int i = 0; i < QString(statement).count(u'?'); ++i) q.addBindValue(1);
+            ASSERT_TRUE(q.exec()) << statement;
+            QStringList steps;
+            while (q.next()) steps << q.value(3).toString();
+            EXPECT_EQ(steps.join("; "), plan) << statement;
+        }
+    }
+    QSqlDatabase::removeDatabase("plan");
+}
+
 TEST_F(HistoryWindow, AnExistingDatabaseIsNeverReplaced) {
     makeTable();
     insert("Germany", "Japan");

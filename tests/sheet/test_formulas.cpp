@@ -202,6 +202,34 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"too few arguments", "", "@Forecast(1,2)", "#VALUE!"},
         FormulaCase{"too many arguments", LINE, "@Linest(B1:B3,A1:A3,1,0,1)", "#VALUE!"},
         FormulaCase{"nothing after the sign", "", "@", "#VALUE!"},
-        FormulaCase{"trailing operator", "", "@1+", "#VALUE!"}));
+        FormulaCase{"trailing operator", "", "@1+", "#VALUE!"},
+        FormulaCase{"many operands waiting at once", "",
+                    "@1+(2+(3+(4+(5+(6+(7+(8+(9+(10+Average(1,2,3,4,5,6,7,8,9,10,11))))))))))",
+                    "61"}));
+
+// The line y = 2x + 1 through many more points than a short range has: the
+// functions give what they give on three of them.
+TEST(LongRanges, GiveWhatShortRangesGive) {
+    for (const int rows : {3, 40}) {
+        Grid g;
+        for (int x = 1; x <= rows; ++x) {
+            g.enter({x, 1}, std::to_string(x));
+            g.enter({x, 2}, std::to_string(2 * x + 1));
+        }
+        const std::string n = std::to_string(rows);
+        const auto shown = [&](const std::string& formula) {
+            g.enter({1, 5}, formula);
+            return g.display({1, 5});
+        };
+        EXPECT_EQ(shown("@Linest(B1:B" + n + ",A1:A" + n + ")"), "2") << rows;
+        // Through the origin: 2 + S(x) / S(x^2).
+        EXPECT_EQ(shown("@Linest(B1:B" + n + ",A1:A" + n + ",0)"),
+                  rows == 3 ? "2.42857142857143" : "2.03703703703704")
+            << rows;
+        EXPECT_EQ(shown("@Trend(B1:B" + n + ",A1:A" + n + ",A1)"), "3") << rows;
+        EXPECT_EQ(shown("@Forecast(0,B1:B" + n + ",A1:A" + n + ")"), "1") << rows;
+        EXPECT_EQ(shown("@Average(A1:A" + n + ",A1:A" + n + ")"), rows == 3 ? "2" : "20.5") << rows;
+    }
+}
 
 }  // namespace

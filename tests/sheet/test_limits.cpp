@@ -255,6 +255,37 @@ TEST(StoredCells, AreFoundRowByRowInsideARange) {
     EXPECT_EQ(first, (std::vector<int>{0, 2}));
 }
 
+// Typed bottom up and right to left, cleared and typed again, turned from
+// formulas into numbers and back: the cells are found in order all the same.
+TEST(StoredCells, StayInOrderWhateverOrderTheyAreTypedAndClearedIn) {
+    Grid g;
+    for (int row = 40; row >= 1; --row) {
+        for (int col = 5; col >= 1; --col) g.enter({row, col}, std::to_string(row * 10 + col));
+    }
+    for (int row = 1; row <= 40; row += 3) g.clear({row, 3});
+    g.clear({70, 1});  // never written
+    g.enter({2, 3}, "@A2+1");
+    g.enter({4, 3}, "@B4*2");
+    g.enter({4, 3}, "7");
+    g.enter({5, 3}, "@C2+C4");
+    g.enter({2, 3}, "");
+    g.enter({2, 3}, "@A2+1");
+    std::vector<int> found;
+    g.forEachStored({{1, 2}, {5, 4}}, [&](int position, const Value&) {
+        found.push_back(position);
+        return true;
+    });
+    // B1:D5 without C1, which was cleared; C4 was cleared and typed again.
+    EXPECT_EQ(found, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(g.display({5, 3}), "29");  // 21 + 1 + 7
+    EXPECT_EQ(g.content({4, 3}), Grid::Content::Number);
+    EXPECT_EQ(g.content({7, 3}), Grid::Content::Empty);
+    g.enter({1, 1}, "@Average(A1:E40)");
+    EXPECT_EQ(g.display({1, 1}), "0");  // it reads itself
+    g.enter({50, 1}, "@Average(A2:A40)");
+    EXPECT_EQ(g.display({50, 1}), "211");
+}
+
 // -------------------------------------------------------------------- keys
 
 TEST(KeyLimits, ModifierRunsOfAnyLengthHoldTheirModifiers) {

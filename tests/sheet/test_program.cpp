@@ -130,6 +130,27 @@ TEST(SheetProgram, EndOfInputEndsAnUnsavedWorkbook) {
     EXPECT_EQ(r.out, "1\n");
 }
 
+// A peer may wait for each answer before it writes on, and may hand a line
+// over in pieces; the last line may end with the input.
+TEST(SheetProgram, AnswersAPeerThatWaitsAndReadsLinesWhateverThePieces) {
+    QProcess p;
+    p.start(QStringLiteral(VALSORIN_SHEET_PROGRAM), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    p.write("keys 7{DOWN}8{DOWN}\nreq");
+    ASSERT_TRUE(p.waitForBytesWritten(5000));
+    p.write("uest R1C1\n");
+    ASSERT_TRUE(p.waitForReadyRead(5000)) << "no answer while the input stays open";
+    while (!p.canReadLine() && p.waitForReadyRead(5000)) {
+    }
+    EXPECT_EQ(p.readLine(), "7\n");
+    p.write("request R2C1");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.readAllStandardOutput(), "8\n");
+    EXPECT_EQ(p.readAllStandardError(), "");
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 TEST(SheetProgram, KeepsTextsInUtf8) {
     const SheetRun r = runSheet("keys naïve €{DOWN}\nrequest R1C1\n");
     EXPECT_EQ(r.out, QStringLiteral("naïve €\n"));

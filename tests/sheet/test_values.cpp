@@ -25,18 +25,23 @@ TEST_P(GeneralText, ShowsFifteenSignificantDigitsWithoutTrailingZeros) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, GeneralText,
-    ::testing::Values(GeneralCase{0, "0"}, GeneralCase{-0.0, "0"}, GeneralCase{10, "10"},
-                      GeneralCase{-60, "-60"}, GeneralCase{1234567, "1234567"},
-                      GeneralCase{0.1 + 0.2, "0.3"}, GeneralCase{1.2345 + 0.0012, "1.2357"},
-                      GeneralCase{1.2345 - 0.0012, "1.2333"},
-                      GeneralCase{2.0 / 3, "0.666666666666667"},
-                      GeneralCase{31.0 / 14, "2.21428571428571"}, GeneralCase{0.00008, "0.00008"},
-                      GeneralCase{-0.0012, "-0.0012"},
-                      GeneralCase{123456789012345.0, "123456789012345"}, GeneralCase{1e15, "1E+15"},
-                      GeneralCase{1.5e20, "1.5E+20"}, GeneralCase{1e-9, "0.000000001"},
-                      GeneralCase{1.25e-10, "1.25E-10"}, GeneralCase{-2.5e-12, "-2.5E-12"},
-                      GeneralCase{999999999999999.9, "1E+15"},
-                      GeneralCase{0.1234567890123456, "0.123456789012346"}));
+    ::testing::Values(
+        GeneralCase{0, "0"}, GeneralCase{-0.0, "0"}, GeneralCase{10, "10"}, GeneralCase{-60, "-60"},
+        GeneralCase{1234567, "1234567"}, GeneralCase{0.1 + 0.2, "0.3"},
+        GeneralCase{1.2345 + 0.0012, "1.2357"}, GeneralCase{1.2345 - 0.0012, "1.2333"},
+        GeneralCase{2.0 / 3, "0.666666666666667"}, GeneralCase{31.0 / 14, "2.21428571428571"},
+        GeneralCase{0.00008, "0.00008"}, GeneralCase{-0.0012, "-0.0012"},
+        GeneralCase{123456789012345.0, "123456789012345"}, GeneralCase{1e15, "1E+15"},
+        GeneralCase{1.5e20, "1.5E+20"}, GeneralCase{1e-9, "0.000000001"},
+        GeneralCase{1.25e-10, "1.25E-10"}, GeneralCase{-2.5e-12, "-2.5E-12"},
+        GeneralCase{999999999999999.9, "1E+15"},
+        GeneralCase{0.1234567890123456, "0.123456789012346"},
+        // Digits past the 15th round the 15th, carrying over.
+        GeneralCase{0.9999999999999999, "1"}, GeneralCase{123456789012345.6, "123456789012346"},
+        GeneralCase{99999999999999.99, "100000000000000"},
+        // Below the smallest normal double, still 15 digits.
+        GeneralCase{2.2250738585072014e-308, "2.2250738585072E-308"},
+        GeneralCase{5e-324, "4.94065645841247E-324"}));
 
 struct TypedCase {
     const char* entry;

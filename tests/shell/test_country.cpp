@@ -22,12 +22,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace vs;
 using namespace vs::test;
@@ -145,7 +149,7 @@ struct CountryWindow : ::testing::Test {
     }
     void exec(const QString& sql) {
         QSqlQuery q(fixture());
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
     QVariant stored(const QString& field, const QString& lastName) {
         QSqlQuery q(fixture());
@@ -177,6 +181,41 @@ struct CountryWindow : ::testing::Test {
         openCountryDatabase("probe", at);
         db::closeConnection("probe");
         return at;
+    }
+    // How the database plans the window's read of every record in order, on
+    // a connection of its own: a plan reads nothing, so a connection that
+    // read the schema before another one changed it plans from the old one.
+    QString readPlan() {
+        QStringList steps;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QString("explain query plan select Id, LastName, FirstName from "
+                                       "PhoneList order by %1")
+                                   .arg(phonelist::kRecordOrder)));
+            while (q.next()) steps << q.value(3).toString();
+        }
+        QSqlDatabase::removeDatabase("plan");
+        return steps.join("; ");
+    }
+    // Every stored value, record by record.
+    QStringList everything() {
+        QSqlQuery q("select * from PhoneList order by Id", fixture());
+        QStringList out;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i) values << q.value(i).toString();
+            out << values.join('|');
+        }
+        return out;
+    }
+    bool hasIndex(const QString& name) {
+        QSqlQuery q(fixture());
+        q.prepare("select 1 from sqlite_master where type = 'index' and name = ?");
+        q.addBindValue(name);
+        return q.exec() && q.next();
     }
     DataControl* data1() { return ctl<DataControl>("Data1"); }
     QPushButton* cUpdate() { return ctl<QPushButton>("cUpdate"); }
@@ -255,6 +294,61 @@ TEST_F(CountryWindow, AnExistingDatabaseIsNeverReplaced) {
     EXPECT_EQ(openAndClose(), path);
     start();  // opening does not seed it either
     EXPECT_EQ(c->listedNames(), QStringList{"Zimbabwe"});
+}
+
+// The records are read in the window's order from an index, not sorted at
+// every read: in a database the seed makes and in one made before the seed
+// had the index, which gets it at the open with its records untouched.
+TEST_F(CountryWindow, TheRecordsAreReadInOrderFromAnIndex) {
+    openAndClose();
+    EXPECT_TRUE(hasIndex(phonelist::kOrderIndex));
+    EXPECT_EQ(readPlan(),
+              QString("SCAN PhoneList USING COVERING INDEX %1").arg(phonelist::kOrderIndex));
+    QSqlDatabase::removeDatabase("fixture");
+    QFile::remove(path);
+
+    makeTable();
+    exec("create index PhoneListName on PhoneList (LastName, FirstName)");
+    EXPECT_TRUE(readPlan().contains("TEMP B-TREE")) << readPlan().toStdString();
+    const QStringList before = everything();
+    ASSERT_EQ(before.size(), int(std::size(kFixture)));
+    openAndClose();
+    EXPECT_EQ(readPlan(),
+              QString("SCAN PhoneList USING COVERING INDEX %1").arg(phonelist::kOrderIndex));
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(hasIndex("PhoneListName"));
+    start();
+    EXPECT_EQ(c->listedNames().size(), before.size());
+}
+
+// A database that cannot take the index opens and lists all the same. A user
+// whom the system lets write a protected file anyway (root) gets the same
+// refusal from a connection made read-only.
+TEST_F(CountryWindow, ADatabaseThatCannotTakeTheIndexOpensAsItIs) {
+    makeTable();
+    const QStringList before = everything();
+    QSqlDatabase::removeDatabase("fixture");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    if (access(path.toLocal8Bit().constData(), W_OK) == 0) {
+        {
+            QSqlDatabase db = db::openExisting("probe", path);
+            QSqlQuery(db).exec("PRAGMA query_only = ON");
+            EXPECT_FALSE(addRecordOrderIndex(db));
+        }
+        db::closeConnection("probe");
+    } else {
+        start();
+        EXPECT_EQ(c->listedNames().size(), before.size());
+    }
+    EXPECT_FALSE(hasIndex(phonelist::kOrderIndex));
+    EXPECT_EQ(everything(), before);
+    QSqlDatabase::removeDatabase("fixture");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Nor does a file that holds no country table fail the open.
+    QFile::remove(path);
+    exec("create table Other (a TEXT)");
+    EXPECT_TRUE(openCountryDatabase("probe", path).isOpen());
+    db::closeConnection("probe");
 }
 
 TEST_F(CountryWindow, NoDatabaseAndNoSeedIsTheDatabaseError) {
