@@ -29,6 +29,17 @@ const char* const kOpenFilter = "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)
 const char* const kSaveAsFilter =
     "Kambrel File (*.VSR)|*.VSR|initialisasi(*.VSR,*.VSR)|*.VSR,*.VSR";
 
+// An analysis file of the data folder, as Open and Delete ask for one.
+std::optional<QString> chooseExistingFile(const QString& title) {
+    FileRequest r;
+    r.mode = FileRequest::Mode::Open;
+    r.title = title;
+    r.directory = DECVAL.AppPath;
+    r.filter = QString::fromLatin1(kOpenFilter);
+    r.filterIndex = 1;
+    return fileDialog(r);
+}
+
 }  // namespace
 
 AnalysisFile::AnalysisFile(Kambrel& window) : m_window(window) {}
@@ -134,13 +145,7 @@ void AnalysisFile::refreshTitle() {
 }
 
 void AnalysisFile::fileOpen() {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Open;
-    r.title = QStringLiteral("Open File");
-    r.directory = DECVAL.AppPath;
-    r.filter = QString::fromLatin1(kOpenFilter);
-    r.filterIndex = 1;
-    const auto path = fileDialog(r);
+    const auto path = chooseExistingFile(QStringLiteral("Open File"));
     if (!path || path->isEmpty())
         return;
     // The whole file is read and checked, its values against what the
@@ -287,13 +292,7 @@ void AnalysisFile::fileNew() {
 }
 
 void AnalysisFile::fileDelete() {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Open;
-    r.title = QStringLiteral("Delete File");
-    r.directory = DECVAL.AppPath;
-    r.filter = QString::fromLatin1(kOpenFilter);
-    r.filterIndex = 1;
-    const auto path = fileDialog(r);
+    const auto path = chooseExistingFile(QStringLiteral("Delete File"));
     // Whatever cannot be deleted stays, without a message.
     if (path && !path->isEmpty())
         QFile::remove(*path);
