@@ -92,12 +92,14 @@ QString uniqueLabel(const QString& richText, int point) {
 
 }  // namespace
 
-Graph::Graph(QWidget* parent) : QWidget(parent) {
+Graph::Graph(QWidget* parent, Build build) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The chart's scene is built with the control, as a window builds its
-    // controls, so that drawing only fills it.
-    ensureChart();
-    m_view->hide();
+    // Built with the control, the chart's scene is ready and a drawing only
+    // fills it; a blank chart needs none, it paints its empty field itself.
+    if (build == Build::WithControl) {
+        ensureChart();
+        m_view->hide();
+    }
 }
 
 Graph::~Graph() = default;

@@ -27,7 +27,12 @@ struct YAxisScale;
 class Graph : public QWidget {
     Q_OBJECT
 public:
-    explicit Graph(QWidget* parent = nullptr);
+    // When the Qt chart inside is built: at the first drawing, so that a
+    // window of charts that are drawn later (or never) is made quickly; or
+    // with the control, for a chart drawn as soon as its window is made.
+    enum class Build { AtFirstDrawing, WithControl };
+
+    explicit Graph(QWidget* parent = nullptr, Build build = Build::AtFirstDrawing);
     ~Graph() override;
 
     const ChartModel& model() const { return m_model; }

@@ -134,7 +134,8 @@ GraphPage::GraphPage(const GraphPageDesign& d) : m_design(d) {
     QFont clearFont(QStringLiteral("MS Sans Serif"));
     clearFont.setPointSizeF(8.25);
     for (int k = 1; k <= kSlots; ++k) {
-        auto* g = new Graph(m_panel);
+        // A page is made to show what a transfer has just drawn.
+        auto* g = new Graph(m_panel, Graph::Build::WithControl);
         g->setObjectName(QStringLiteral("Graph%1").arg(k));
         QPushButton* b = button(m_panel, QStringLiteral("clearbtn%1").arg(k),
                                 QStringLiteral("Clear this graph"), {0, 0, 1935, 615});

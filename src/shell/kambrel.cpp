@@ -6,6 +6,7 @@
 #include "history/filing.h"
 #include "platform/datetimefmt.h"
 #include "platform/dialogs.h"
+#include "platform/dropdown.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -196,7 +197,7 @@ void Kambrel::buildControls() {
     for (std::size_t i = 0; i < m_sides.size(); ++i) {
         const SideDesign& d = kSides[i];
         Side& s = m_sides[i];
-        s.list = new QComboBox(m_surface);
+        s.list = new DropDown(m_surface);
         s.list->setObjectName(QString::fromLatin1(d.list));
         // Plain texts: a list of every country is rebuilt at each Update of
         // the country window, one shared list rather than an item each.

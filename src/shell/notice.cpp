@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -132,7 +134,16 @@ void AboutFrm::load() {
 
 void AboutFrm::fillLetter() {
     DECVAL.CrLf = TaggedValue::text(crlf());
+    // The letter is read-only: once it holds the notice, filling it again
+    // only takes it back to its start, which is done without laying it out
+    // anew.
+    if (m_letterFilled) {
+        m_letter->moveCursor(QTextCursor::Start);
+        m_letter->verticalScrollBar()->setValue(0);
+        return;
+    }
     m_letter->setPlainText(noticeText());
+    m_letterFilled = true;
 }
 
 bool AboutFrm::event(QEvent* e) {

@@ -26,6 +26,7 @@ private:
     void okClick();
 
     QPlainTextEdit* m_letter = nullptr;
+    bool m_letterFilled = false;
 };
 
 }  // namespace vs

@@ -495,6 +495,55 @@ TEST(GraphView, AChartDrawnOutOfSightShowsItsLastDrawing) {
     EXPECT_EQ(pictureOf(&page), pictureOf(&only));
 }
 
+// A chart builds its Qt chart at its first drawing unless told to build it
+// with the control; either way it looks the same, blank and drawn, also
+// when it is made on a window already shown.
+TEST(GraphView, BuildsItsSceneAtTheFirstDrawingAndLooksTheSameEitherWay) {
+    QWidget page;
+    page.resize(840, 260);
+    page.show();
+    QApplication::processEvents();
+    auto* later = new Graph(&page);
+    auto* ready = new Graph(&page, Graph::Build::WithControl);
+    later->setGeometry(0, 0, 420, 260);
+    ready->setGeometry(420, 0, 420, 260);
+    later->show();
+    ready->show();
+    QApplication::processEvents();
+    EXPECT_EQ(later->chart(), nullptr);
+    EXPECT_NE(ready->chart(), nullptr);
+    const auto pictures = [&] {
+        const QImage whole = page.grab().toImage();
+        return std::make_pair(whole.copy(0, 0, 420, 260), whole.copy(420, 0, 420, 260));
+    };
+    auto [blankLater, blankReady] = pictures();
+    EXPECT_EQ(blankLater, blankReady);
+
+    later->setDrawMode(1);  // a blank drawing needs no chart either
+    EXPECT_EQ(later->chart(), nullptr);
+    for (Graph* g : {later, ready}) {
+        g->setGraphTitle("Prices");
+        g->setNumSets(2);
+        g->setNumPoints(4);
+        for (int s = 1; s <= 2; ++s) {
+            g->setThisSet(s);
+            g->setLegendText(QString("Set %1").arg(s));
+            for (int p = 1; p <= 4; ++p) {
+                g->setThisPoint(p);
+                g->setLabelText(QString("P%1").arg(p));
+                g->setGraphData(s * 10 + p);
+            }
+        }
+        g->setDrawMode(2);
+    }
+    ASSERT_NE(later->chart(), nullptr);
+    EXPECT_EQ(later->chart()->title(), ready->chart()->title());
+    QApplication::processEvents();
+    auto [drawnLater, drawnReady] = pictures();
+    EXPECT_EQ(drawnLater, drawnReady);
+    EXPECT_NE(drawnLater, blankLater);
+}
+
 // In a small chart the word labels have no room side by side: they stand
 // upright, and the axis with the bottom title under it still takes its
 // place below the plot, never over the graph title at the top.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,26 @@ TEST_F(Windows, NoticeShowsItsSixteenLines) {
     EXPECT_TRUE(letter->isReadOnly());
     EXPECT_EQ(letter->toPlainText().split('\n').last(), "------END-------");
     EXPECT_EQ(DECVAL.CrLf.toText(), "\r\n");
+}
+
+// Each activation fills the letter again: it stands at its start, whatever
+// was scrolled or selected before.
+TEST_F(Windows, NoticeActivatedAgainShowsTheLetterFromItsStart) {
+    AboutFrm& n = window<AboutFrm>();
+    auto* letter = test::control<QPlainTextEdit>(&n, "letter");
+    n.show();
+    QApplication::processEvents();
+    const QString text = letter->toPlainText();
+    letter->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    letter->verticalScrollBar()->setValue(letter->verticalScrollBar()->maximum());
+    ASSERT_TRUE(letter->textCursor().hasSelection());
+    ASSERT_GT(letter->verticalScrollBar()->value(), 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&n, &activate);
+    EXPECT_EQ(letter->toPlainText(), text);
+    EXPECT_FALSE(letter->textCursor().hasSelection());
+    EXPECT_EQ(letter->textCursor().position(), 0);
+    EXPECT_EQ(letter->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Windows, NoticeOkMaximisesTheMainWindowAndEnterPressesIt) {
