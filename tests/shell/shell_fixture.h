@@ -4,6 +4,7 @@
 #include "platform/program.h"
 #include "platform/windows.h"
 #include "shell/kambrel.h"
+#include "shell/startup.h"
 #include "state/decval.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
@@ -62,6 +63,24 @@ struct KambrelFixture : ::testing::Test {
             control<QPushButton>(f, "Yesans")->click();
         });
         button("OKbtn")->click();
+    }
+};
+
+// The main window wired to the other windows, its analysis files in a
+// folder of the test's own: the fixture of the File menu's walks.
+struct FileMenuFixture : KambrelFixture {
+    virtual QString dataFolder() const = 0;
+
+    void SetUp() override {
+        KambrelFixture::SetUp();
+        connectWindows();
+        DECVAL.AppPath = dataFolder();
+    }
+    void TearDown() override { disconnectWindows(); }
+
+    // Where a save without a name of its own writes: the pair's codes.
+    QString defaultPath() const {
+        return dataFolder() + u'/' + cur(1)->text() + cur(2)->text() + QStringLiteral(".VSR");
     }
 };
 

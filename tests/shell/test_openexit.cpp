@@ -28,17 +28,10 @@ using namespace vs::test;
 
 namespace {
 
-struct Opening : KambrelFixture {
+struct Opening : FileMenuFixture {
     QTemporaryDir dir;
 
-    void SetUp() override {
-        KambrelFixture::SetUp();
-        connectWindows();
-        DECVAL.AppPath = dir.path();
-    }
-    void TearDown() override { disconnectWindows(); }
-
-    QString defaultPath() const { return dir.filePath(cur(1)->text() + cur(2)->text() + ".VSR"); }
+    QString dataFolder() const override { return dir.path(); }
     static QByteArray contents(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

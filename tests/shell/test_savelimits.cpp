@@ -30,17 +30,10 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct FullDisk : KambrelFixture {
+struct FullDisk : FileMenuFixture {
     SmallDisk disk;
 
-    void SetUp() override {
-        KambrelFixture::SetUp();
-        connectWindows();
-        DECVAL.AppPath = disk.path();
-    }
-    void TearDown() override { disconnectWindows(); }
-
-    QString defaultPath() const { return disk.filePath(cur(1)->text() + cur(2)->text() + ".VSR"); }
+    QString dataFolder() const override { return disk.path(); }
     QString failed(const QString& path) const {
         return "Some error Acure, Save File " + path + " Failed\r\n" + disk.fullText();
     }
