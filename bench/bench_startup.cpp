@@ -45,6 +45,8 @@ void acceptNotice() {
 void startOnce(benchmark::State& state, bool freshDatabase) {
     Answers answers;
     vs::DialogService::install(&answers);
+    // Once a run, before the start-up, as the program does.
+    vs::identifyProgram();
     vs::StartUp::setCloseAfterMs(0);
     vs::connectWindows();
     QTemporaryDir data;

@@ -5,6 +5,7 @@
 #include "platform/printing.h"
 #include "platform/textlimit.h"
 #include "platform/twips.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 
 #include <QEvent>
@@ -96,9 +97,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const P
 }
 
 QLabel* picture(QWidget* parent, const QString& name, const QString& path, const Place& p) {
-    auto* l = new QLabel(parent);
+    auto* l = new StretchedPicture(parent);
     l->setFrameShape(QFrame::Box);
-    l->setScaledContents(true);
     l->setPixmap(QPixmap(path));
     place(l, name, p);
     return l;

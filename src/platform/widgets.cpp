@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +20,36 @@ void paintLightGrey(QWidget* w) {
     p.setColor(QPalette::Window, kWindowGrey);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+GreySurface::GreySurface(QWidget* parent) : QWidget(parent) {
+    // It covers what lies behind it, which then is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GreySurface::paintEvent(QPaintEvent* e) {
+    QPainter(this).fillRect(e->rect(), kWindowGrey);
+}
+
+StretchedPicture::StretchedPicture(QWidget* parent) : QLabel(parent) {
+    setScaledContents(true);
+}
+
+void StretchedPicture::paintEvent(QPaintEvent* e) {
+    const QPixmap shown = pixmap();
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QSize size = shown.deviceIndependentSize().toSize();
+    // A disabled label greys its picture, which only the label's own
+    // drawing does.
+    if (!hasScaledContents() || shown.isNull() || !isEnabled() || area.width() < size.width() ||
+        area.height() < size.height()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(area, shown);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {

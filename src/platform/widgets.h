@@ -19,6 +19,20 @@ inline const QColor kWindowGrey{0xE0, 0xE0, 0xE0};
 // Fills the window's background with the light grey.
 void paintLightGrey(QWidget* w);
 
+// A container painted the light grey without a palette of its own. A
+// palette set on a container gives each control in it a copy with a key of
+// its own, and the style then draws every button afresh instead of from its
+// cache of button pictures. Controls that fill their own background take the
+// grey themselves (paintLightGrey).
+class GreySurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit GreySurface(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A label that reports clicks, for the original's clickable captions.
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -31,6 +45,21 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// A picture stretched to the label's size. A picture shown at its size or
+// larger is drawn from the original, smoothed, at each painting: the plain
+// label first makes a smoothed copy at every new size, which for a
+// maximised window's background costs several times the drawing. A picture
+// shown smaller keeps the label's averaged copy, which a straight drawing
+// would alias.
+class StretchedPicture : public QLabel {
+    Q_OBJECT
+public:
+    explicit StretchedPicture(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Enter pressed anywhere in window presses button, unless another push

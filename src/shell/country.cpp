@@ -381,7 +381,7 @@ void Country::buildControls() {
     for (int i = 0; i < 3; ++i) {
         auto* holder = new QLabel(this);
         holder->setObjectName(QStringLiteral("pTab%1").arg(i + 1));
-        holder->setPixmap(tabStrip(i));
+        // Drawn when its tab first comes to the front (tabClick).
         holder->hide();
         m_tabPictures[size_t(i)] = holder;
         auto* l = new ClickLabel(tabTexts[i], m_picture2);
@@ -620,7 +620,10 @@ void Country::tabClick(int tab) {
     m_caleconomic->setVisible(tab == 2);
     m_picture1->setVisible(facts);
     m_tNotes->setVisible(!facts);
-    m_picture2->setPixmap(m_tabPictures[size_t(tab - 1)]->pixmap());
+    QLabel* strip = m_tabPictures[size_t(tab - 1)];
+    if (strip->pixmap().isNull())
+        strip->setPixmap(tabStrip(tab - 1));
+    m_picture2->setPixmap(strip->pixmap());
     for (int i = 0; i < 3; ++i) {
         QPalette pal = m_tabLabels[size_t(i)]->palette();
         pal.setColor(QPalette::WindowText,

@@ -107,7 +107,7 @@ KambrelLayout KambrelLayout::compute(float W, float H) {
 Kambrel::Kambrel() {
     setObjectName(QStringLiteral("Kambrel"));
     setWindowTitle(QStringLiteral("Valsorin"));
-    setWindowIcon(QIcon(Paths::picture(QStringLiteral("valsorin.png"))));
+    // The icon is the program's, which every window shows (identifyProgram).
     buildMenus();
     buildControls();
     // The clock ticks from the window's creation until the program ends.
@@ -164,18 +164,13 @@ void Kambrel::buildMenus() {
 }
 
 void Kambrel::buildControls() {
-    m_surface = new QWidget(this);
+    m_surface = new GreySurface(this);
     m_surface->setObjectName(QStringLiteral("surface"));
-    m_surface->setAutoFillBackground(true);
-    QPalette pal = m_surface->palette();
-    pal.setColor(QPalette::Window, kWindowGrey);
-    m_surface->setPalette(pal);
     m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
 
-    m_background = new QLabel(m_surface);
+    m_background = new StretchedPicture(m_surface);
     m_background->setObjectName(QStringLiteral("background"));
-    m_background->setScaledContents(true);
     m_background->setPixmap(QPixmap(Paths::picture(QStringLiteral("background.png"))));
     placeTwips(m_background, 0, 120, 9375, 6255);
 
@@ -227,7 +222,7 @@ void Kambrel::buildControls() {
         s.code->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         s.code->setAlignment(Qt::AlignCenter);
         s.code->setFont(designFont(8.25, true));
-        s.code->setAutoFillBackground(true);
+        paintLightGrey(s.code);
         placeTwips(s.code, 2640, d.codeTop, 735, 330);
         connect(s.code, &ClickLabel::clicked, this,
                 [this, &s] { setStatus(s.list->currentText() + QStringLiteral(" Currency")); });
@@ -295,7 +290,7 @@ void Kambrel::buildControls() {
         l->setFont(designFont(8.25, true));
         if (bordered) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            l->setAutoFillBackground(true);
+            paintLightGrey(l);
         }
         return l;
     };
@@ -313,7 +308,7 @@ void Kambrel::buildControls() {
         // No picture until one is chosen.
         s.picture = form::picture(m_surface, QString::fromLatin1(d.picture), QString(),
                                   {3480, double(d.pictureTop), 5775, 3015});
-        s.picture->setAutoFillBackground(true);
+        paintLightGrey(s.picture);
         s.picker = new QToolButton(m_surface);
         s.picker->setObjectName(QString::fromLatin1(d.picker));
         s.picker->setToolTip(QStringLiteral("Choose a picture"));

@@ -67,9 +67,8 @@ AboutFrm::AboutFrm() {
     form::refuseClose(this);
     setFixedSize(twipsToPixels(6630), twipsToPixels(4125));
 
-    auto* background = new QLabel(this);
+    auto* background = new StretchedPicture(this);
     background->setObjectName(QStringLiteral("background"));
-    background->setScaledContents(true);
     background->setPixmap(QPixmap(Paths::picture(QStringLiteral("notice.png"))));
     background->setGeometry(rect());
 

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/pointer.h"
 #include "platform/twips.h"
+#include "platform/widgets.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -48,9 +49,8 @@ StartUp::StartUp() {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
 
-    auto* background = new QLabel(this);
+    auto* background = new StretchedPicture(this);
     background->setObjectName(QStringLiteral("background"));
-    background->setScaledContents(true);
     background->setPixmap(QPixmap(Paths::picture(QStringLiteral("splash.png"))));
     background->setGeometry(rect());
 

@@ -298,3 +298,91 @@ TEST(SingleChoice, AClickOnTheChosenRowIsReportedAsChosenAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of distinct colours, so that a stretch that samples the wrong
+// places shows.
+QPixmap patterned(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256));
+    return QPixmap::fromImage(image);
+}
+
+// The largest difference of one colour channel between two pictures.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+struct StretchCase {
+    const char* what;
+    QSize picture;
+    QSize shown;
+    bool enabled;
+    int tolerance;  // per channel, against the plain label
+};
+
+}  // namespace
+
+// A stretched picture looks as Qt's own stretched label draws it: exactly
+// when shrunk or disabled (the label's own drawing), within a step of
+// rounding when grown.
+TEST(StretchedPicture, LooksAsThePlainLabelDrawsIt) {
+    const StretchCase cases[] = {
+        {"grown", {16, 12}, {200, 150}, true, 2},
+        {"grown unevenly", {16, 12}, {61, 149}, true, 2},
+        {"at its size", {40, 30}, {40, 30}, true, 0},
+        {"shrunk", {128, 128}, {33, 33}, true, 0},
+        {"shrunk one way", {40, 40}, {80, 20}, true, 0},
+        {"disabled", {16, 12}, {200, 150}, false, 0},
+    };
+    for (const StretchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPixmap picture = patterned(c.picture);
+        StretchedPicture ours;
+        QLabel plain;
+        plain.setScaledContents(true);
+        for (QLabel* l : {static_cast<QLabel*>(&ours), &plain}) {
+            l->setFrameShape(QFrame::Box);
+            l->setPixmap(picture);
+            l->resize(c.shown + QSize(2, 2));  // the box takes one pixel a side
+            l->setEnabled(c.enabled);
+        }
+        const QImage a = ours.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(a.size(), b.size());
+        EXPECT_LE(largestDifference(a, b), c.tolerance);
+        // The frame is drawn in both.
+        EXPECT_EQ(a.pixelColor(0, 0), b.pixelColor(0, 0));
+    }
+}
+
+TEST(StretchedPicture, WithoutAPictureShowsItsBackground) {
+    StretchedPicture p;
+    paintLightGrey(&p);
+    p.resize(20, 20);
+    EXPECT_EQ(p.grab().toImage().pixelColor(10, 10), kWindowGrey);
+}
+
+// The surface is grey, and the buttons on it keep the application's palette,
+// one for all, so that the style draws same-sized buttons from its cache.
+TEST(GreySurface, IsGreyAndLeavesItsControlsTheApplicationsPalette) {
+    GreySurface surface;
+    surface.resize(200, 100);
+    auto* a = new QPushButton("&A", &surface);
+    auto* b = new QPushButton("&B", &surface);
+    b->move(0, 40);
+    EXPECT_EQ(a->palette().cacheKey(), b->palette().cacheKey());
+    EXPECT_EQ(a->palette().cacheKey(), QApplication::palette(a).cacheKey());
+    EXPECT_EQ(surface.grab().toImage().pixelColor(150, 80), kWindowGrey);
+}

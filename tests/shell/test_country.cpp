@@ -781,6 +781,22 @@ TEST_F(CountryWindow, TabsShowTheirPages) {
               ctl<QLabel>("pTab1")->pixmap().toImage());
 }
 
+// Each tab in front shows its own strip, the same each time it comes back.
+TEST_F(CountryWindow, EachTabInFrontShowsItsOwnStrip) {
+    makeTable();
+    start();
+    std::vector<QImage> strips;
+    for (const char* tab : {"Label1", "Label2", "Label3", "Label1"}) {
+        QTest::mouseClick(ctl(tab), Qt::LeftButton);
+        strips.push_back(ctl<QLabel>("Picture2")->pixmap().toImage());
+        ASSERT_FALSE(strips.back().isNull()) << tab;
+    }
+    EXPECT_NE(strips[0], strips[1]);
+    EXPECT_NE(strips[1], strips[2]);
+    EXPECT_NE(strips[0], strips[2]);
+    EXPECT_EQ(strips[3], strips[0]);
+}
+
 // Tab leaves each multi-line box for the next control and types nothing
 // into it; the text typed before stays as it was.
 TEST_F(CountryWindow, TabMovesOnFromEveryMultiLineBox) {

@@ -1,5 +1,6 @@
 // Pictures of the shell windows for a person to look at (VALSORIN_SHOTS
 // folder), each checked for what it must show.
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "shell/about.h"
 #include "shell/calculator.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace vs;
 using namespace vs::test;
@@ -46,6 +48,23 @@ TEST_F(Screens, MainWindowShowsThePairThePriceAndTheButtons) {
     auto* image1 = control<QLabel>(k, "Image1");
     EXPECT_EQ(at(image, k, image1, image1->rect().center()),
               image1->palette().color(QPalette::Window));
+}
+
+// The pictures' boxes and the code, clock and status labels are the
+// window's light grey; every button shares one palette, so that the
+// style draws the buttons of one size and state once and copies the rest.
+TEST_F(Screens, MainWindowIsGreyAndItsButtonsShareOnePalette) {
+    const QImage image = shot(k, "kambrel-grey");
+    for (const char* name : {"Image1", "Image2", "cur1", "cur2", "lbltime", "Display"}) {
+        QWidget* c = control<QWidget>(k, name);
+        EXPECT_EQ(at(image, k, c, c->rect().center() + QPoint(0, c->height() / 4)), kWindowGrey)
+            << name;
+    }
+    const QList<QPushButton*> buttons = k->findChildren<QPushButton*>();
+    ASSERT_GE(buttons.size(), 11);
+    for (QPushButton* b : buttons)
+        EXPECT_EQ(b->palette().cacheKey(), buttons.front()->palette().cacheKey())
+            << b->objectName().toStdString();
 }
 
 TEST_F(Screens, SplashShowsTheNameInWhiteOverItsPicture) {
