@@ -201,7 +201,9 @@ QListWidget* Fundform::buildList(FundSide side, FundKind kind, QWidget* page) {
     l->addItems(fund::listTexts(kind));
     // Rows as wide as the list, a text too long for it cut short with "…"
     // rather than scrolled sideways; the risk rows each beside its button.
-    const int rowHeight = risk ? twipsToPixels(kRiskRowTwips) : l->sizeHintForRow(0);
+    if (!risk && m_listRowHeight == 0)
+        m_listRowHeight = l->sizeHintForRow(0);
+    const int rowHeight = risk ? twipsToPixels(kRiskRowTwips) : m_listRowHeight;
     l->setUniformItemSizes(true);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setTextElideMode(Qt::ElideRight);

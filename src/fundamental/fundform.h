@@ -126,6 +126,9 @@ private:
     // While a selection is written by code: the writer runs the handler.
     bool m_writing = false;
     std::vector<std::pair<QObject*, Target>> m_watched;
+    // The row height of the lists other than risk, which share one font:
+    // measured on the first and given to the rest.
+    int m_listRowHeight = 0;
 };
 
 }  // namespace vs
