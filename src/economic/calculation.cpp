@@ -6,27 +6,8 @@
 namespace vs::econ {
 namespace {
 
-void hideColumn(SheetScript& s) {
-    s.keys(QStringLiteral("+%O")).keys(QStringLiteral("C")).keys(QStringLiteral("H"));
-}
-void showColumn(SheetScript& s) {
-    s.keys(QStringLiteral("+%O")).keys(QStringLiteral("C")).keys(QStringLiteral("U"));
-}
-void down(SheetScript& s) {
-    s.keys(QStringLiteral("{DOWN}"));
-}
 void entries(SheetScript& s, const EconInputs& in, const std::array<EconBox, 7>& boxes) {
-    for (EconBox b : boxes) {
-        s.entry(in[b]);
-        down(s);
-    }
-}
-// "{@}Name{(}a{,}b{,}c{)}"
-void call(SheetScript& s, const char* name, const char* a, const char* b, const char* c) {
-    s.keys(QStringLiteral("{@}") + QLatin1String(name)).keys(QStringLiteral("{(}"));
-    s.keys(QLatin1String(a)).keys(QStringLiteral("{,}"));
-    s.keys(QLatin1String(b)).keys(QStringLiteral("{,}"));
-    s.keys(QLatin1String(c)).keys(QStringLiteral("{)}"));
+    for (EconBox b : boxes) s.entry(in[b]).down();
 }
 // The three estimates of `y` on `x` at the new x: LINEST plus the last y,
 // FORECAST at the forecast's x, TREND over the x column extended.
@@ -34,57 +15,44 @@ struct Estimates {
     const char *y, *x, *linestAt, *lastY, *forecastAt, *trendX;
 };
 void estimates(SheetScript& s, const Estimates& e) {
-    call(s, "Linest", e.y, e.x, e.linestAt);
-    s.keys(QStringLiteral("{+}")).keys(QLatin1String(e.lastY));
-    down(s);
-    call(s, "Forecast", e.forecastAt, e.y, e.x);
-    down(s);
-    call(s, "Trend", e.y, e.x, e.trendX);
-    down(s);
+    s.linest(e.y, e.x, e.linestAt).plus(e.lastY).down();
+    s.forecast(e.forecastAt, e.y, e.x).down();
+    s.trend(e.y, e.x, e.trendX).down();
 }
 
 }  // namespace
 
 SheetScript economicScript(EconMode mode, const EconInputs& in) {
     SheetScript s;
-    s.keys(QStringLiteral("{HOME}"));
-    hideColumn(s);
+    s.home().hideColumn();
     if (mode == EconMode::Estimated) {
-        for (int n = 1; n <= 8; ++n) {
-            s.number(n);
-            down(s);
-        }
-        s.keys(QStringLiteral("{RIGHT}")).keys(QStringLiteral("{UP 8}"));
-        hideColumn(s);
+        s.numbersDown(8);
+        s.nextColumn(8).hideColumn();
         entries(s, in, kValueBoxes);
         estimates(s, {"B1:B7", "A1:A7", "A8", "B7", "A8", "A1:A8"});
-        showColumn(s);
-        s.keys(QStringLiteral("{RIGHT}")).keys(QStringLiteral("{UP 10}"));
-        hideColumn(s);
+        s.showColumn();
+        s.nextColumn(10).hideColumn();
         entries(s, in, kPriceBoxes);
         estimates(s, {"C1:C7", "B1:B7", "B8", "C7", "B9", "B1:B10"});
     } else {
         entries(s, in, kValueBoxes);
-        s.entry(in[EconBox::ValLine]);
-        down(s);
-        showColumn(s);
-        s.keys(QStringLiteral("{RIGHT}")).keys(QStringLiteral("{UP 8}"));
-        hideColumn(s);
+        s.entry(in[EconBox::ValLine]).down();
+        s.showColumn();
+        s.nextColumn(8).hideColumn();
         entries(s, in, kPriceBoxes);
         estimates(s, {"B1:B7", "A1:A7", "A8", "B7", "A8", "A1:A8"});
     }
-    showColumn(s);
-    s.keys(QStringLiteral("{HOME}"));
+    s.showColumn().home();
     return s;
 }
 
 const std::vector<CellRead>& cellReads(EconMode mode) {
     using B = EconBox;
-    static const std::vector<CellRead> estimated{
-        {"R8C2", B::ValLine, true}, {"R9C2", B::ValFore, false}, {"R10C2", B::ValTrend, false},
-        {"R8C3", B::PRLine, false}, {"R9C3", B::PRFore, false},  {"R10C3", B::PRTrend, false}};
+    static const std::vector<CellRead> estimated{{"R8C2", B::ValLine},   {"R9C2", B::ValFore},
+                                                 {"R10C2", B::ValTrend}, {"R8C3", B::PRLine},
+                                                 {"R9C3", B::PRFore},    {"R10C3", B::PRTrend}};
     static const std::vector<CellRead> given{
-        {"R8C2", B::PRLine, false}, {"R9C2", B::PRFore, false}, {"R10C2", B::PRTrend, false}};
+        {"R8C2", B::PRLine}, {"R9C2", B::PRFore}, {"R10C2", B::PRTrend}};
     return mode == EconMode::Estimated ? estimated : given;
 }
 
@@ -118,11 +86,9 @@ Calculation runCalculation(EconInputs& in, std::array<ChartModel, 3>& charts,
     showModeBoxes(in, c.mode);
 
     CellLinks links;
-    for (const CellRead& r : cellReads(c.mode)) {
-        const EconBox box = r.box;
+    for (const CellRead& r : cellReads(c.mode))
         links.emplace_back(QString::fromLatin1(r.item),
-                           [&in, box](const QString& text) { in[box] = text; });
-    }
+                           [&in, box = r.box](const QString& text) { in[box] = text; });
     ExcelExchange::Hooks hooks;
     hooks.guarded = [&] {
         c.drawing = drawWindowCharts(charts, in, c.mode, pattern);

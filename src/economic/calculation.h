@@ -22,16 +22,15 @@ namespace vs::econ {
 // A8 in B8 to B10. Box texts go in as literal entries.
 SheetScript economicScript(EconMode mode, const EconInputs& in);
 
-// One answered cell and the box it goes into. A silent write is no edit of
-// the box: estimate 1 of the next value goes into ValLine without ValLine's
-// change rule, so ValFore and ValTrend stay shown and take estimates 2 and
-// 3.
-struct CellRead {
-    const char* item;
-    EconBox box;
-    bool silent;
-};
+// One answered cell and the box it goes into.
+using CellRead = ResultCell<EconBox>;
 const std::vector<CellRead>& cellReads(EconMode mode);
+// A silent write is no edit of the box: estimate 1 of the next value goes
+// into ValLine without ValLine's change rule, so ValFore and ValTrend stay
+// shown and take estimates 2 and 3.
+constexpr bool writtenSilently(EconBox b) {
+    return b == EconBox::ValLine;
+}
 
 // Calculate's fifth step: in the estimated-value mode ValFore and ValTrend
 // are shown; in the given-value mode hidden and emptied. The price estimate

@@ -315,7 +315,7 @@ void EconForm::writeBack(const econ::EconInputs& in) {
     for (EconBox b : econ::allBoxes()) {
         if (boxText(b) == in[b])
             continue;
-        if (b == EconBox::ValLine) {
+        if (econ::writtenSilently(b)) {
             m_silentValLine = true;
             setBox(b, in[b]);
             m_silentValLine = false;

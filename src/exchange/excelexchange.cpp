@@ -1,7 +1,6 @@
 #include "exchange/excelexchange.h"
 
 #include "notation/cellref.h"
-#include "notation/keys.h"
 #include "platform/boxcontent.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -228,32 +227,6 @@ ExcelExchange::Outcome failed(ExcelExchange::Outcome outcome, const ExcelExchang
 }
 
 }  // namespace
-
-SheetScript& SheetScript::keys(const QString& notation) {
-    if (!notation::parseKeys(notation.toStdString()))
-        m_ok = false;
-    m_text += notation;
-    return *this;
-}
-
-SheetScript& SheetScript::entry(const QString& boxText) {
-    const auto typed = notation::literalKeys(boxText.toStdString());
-    if (!typed) {
-        m_ok = false;
-        return *this;
-    }
-    m_text += QString::fromStdString(*typed);
-    return *this;
-}
-
-SheetScript& SheetScript::number(int n) {
-    m_text += QString::number(n);
-    return *this;
-}
-
-bool SheetScript::isValid() const {
-    return m_ok;
-}
 
 CellLink::CellLink(QString item_, QLineEdit* box) : item(std::move(item_)) {
     QPointer<QLineEdit> guard(box);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/sheetscript.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,30 +11,6 @@
 class QLineEdit;
 
 namespace vs {
-
-// The keys typed into the spreadsheet for one estimate, built piece by
-// piece: key notation as written ("{HOME}", "+%O", "{@}Linest", "{DOWN}"),
-// and box texts, which are typed so that each lands as a literal entry and
-// can never move the cursor, press a menu key or start a formula.
-class SheetScript {
-public:
-    // Keys in the notation, typed as written.
-    SheetScript& keys(const QString& notation);
-    // A box's text as one literal entry (a numeric text types itself).
-    SheetScript& entry(const QString& boxText);
-    // A whole number typed as its decimal digits.
-    SheetScript& number(int n);
-
-    // False when a box text holds a character no key can type into a cell,
-    // or the keys are no valid notation: the script cannot be built.
-    bool isValid() const;
-    // The script as one key string.
-    QString text() const { return m_text; }
-
-private:
-    QString m_text;
-    bool m_ok = true;
-};
 
 // One cell read into one box: the cell item ("R4C3", row 4, column 3) and
 // where its value goes.
@@ -57,8 +35,8 @@ using CellLinks = std::vector<CellLink>;
 //
 // A window calls it from its handler:
 //     SheetScript s;
-//     s.keys("{HOME}").keys("+%O").keys("C").keys("H").number(1).keys("{DOWN}") ...
-//      .entry(CurRSI->value()).keys("{DOWN}") ...;
+//     s.home().hideColumn().numbersDown(4).nextColumn(4).hideColumn() ...
+//      .entry(CurRSI->value()).down() ...;
 //     ExcelExchange::run(s, {{"R4C3", techfore}, {"R5C3", Techline}},
 //                        {/*guarded*/ [&] { stepSix(); }, /*onFailure*/ {}});
 // and goes on whatever the outcome: boxes read before a failure keep their

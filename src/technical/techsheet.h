@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace vs::tech {
 
 // The sheet of the technical estimates: step numbers 1 to 4 in column A,
@@ -17,12 +19,6 @@ namespace vs::tech {
 SheetScript techSheetScript(Direction d, const TechInputs& in);
 // An RSI box's entry in the sheet: its leading number as plain decimal text.
 QString rsiEntry(const QString& box);
-
-// The result cells, in the order they are read.
-inline constexpr const char* kForecastItem = "R4C3";
-inline constexpr const char* kLinestItem = "R5C3";
-inline constexpr const char* kTrendItem = "R6C3";
-inline constexpr const char* kAverageItem = "R7C3";
 
 // The texts of the estimate boxes; Techline is the hidden box that takes
 // the LINEST slope.
@@ -38,6 +34,12 @@ struct TechEstimateBoxes {
                techave == o.techave && LinestValue == o.LinestValue;
     }
 };
+
+// The result cells, in the order they are read: R4C3 into techfore, R5C3
+// Techline, R6C3 techtrend, R7C3 techave.
+using TechCell = ResultCell<QString TechEstimateBoxes::*>;
+constexpr int kTechCells = 4;
+const std::array<TechCell, kTechCells>& techCells();
 
 // The current price (read as a whole) moved up or down by the slope's
 // leading number, as plain decimal text. A current price that is no number

@@ -1,6 +1,5 @@
 #include "trend/calculation.h"
 
-#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "state/periods.h"
 
@@ -19,22 +18,15 @@ bool pricesPass(const TrendPrices& prices) {
 }
 
 SheetScript trendSheetScript(const TrendPrices& prices) {
-    const auto hideColumn = [](SheetScript& s) { s.keys("+%O").keys("C").keys("H"); };
     SheetScript s;
-    s.keys("{HOME}");
-    hideColumn(s);
-    for (int n = 1; n <= 10; ++n) s.number(n).keys("{DOWN}");
-    s.keys("{RIGHT}").keys("{UP 10}");
-    hideColumn(s);
-    for (const QString& p : prices.oldestFirst()) s.entry(p).keys("{DOWN}");
-    s.keys("{@}Linest").keys("{(}").keys("B1:B7").keys("{,}").keys("A1:A7").keys("{,}");
-    s.keys("A8").keys("{)}").keys("{+}").keys("B7").keys("{DOWN}");
-    s.keys("{@}Forecast").keys("{(}").keys("A8").keys("{,}").keys("B1:B7").keys("{,}");
-    s.keys("A1:A7").keys("{)}").keys("{DOWN}");
-    s.keys("{@}Trend").keys("{(}").keys("B1:B7").keys("{,}").keys("A1:A7").keys("{,}");
-    s.keys("A1:A8").keys("{)}").keys("{DOWN}");
-    s.keys("{@}Average").keys("{(}").keys("B1:B7").keys("{)}").keys("{DOWN}");
-    s.keys("+%O").keys("C").keys("U").keys("{HOME}");
+    s.home().hideColumn().numbersDown(10);
+    s.nextColumn(10).hideColumn();
+    for (const QString& p : prices.oldestFirst()) s.entry(p).down();
+    s.linest("B1:B7", "A1:A7", "A8").plus("B7").down();
+    s.forecast("A8", "B1:B7", "A1:A7").down();
+    s.trend("B1:B7", "A1:A7", "A1:A8").down();
+    s.average("B1:B7").down();
+    s.showColumn().home();
     return s;
 }
 
@@ -47,11 +39,8 @@ const std::array<TrendCell, kTrendCells>& trendCells() {
 }
 
 void checkAnswers(const TrendAnswers& answers) {
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (!num::tryStrictNumber(answers[i]))
-            throw ConversionError(std::string(trendCells()[i].item) + " answered \"" +
-                                  answers[i].toStdString() + "\", no number");
-    }
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        checkNumberAnswer(trendCells()[i].item, answers[i]);
 }
 
 std::optional<TrendUpdate> prepareCalculation(const TrendStores& stores, int p,

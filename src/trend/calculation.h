@@ -23,11 +23,8 @@ bool pricesPass(const TrendPrices& prices);
 // AVERAGE in B8..B11. Box texts are typed as literal entries.
 SheetScript trendSheetScript(const TrendPrices& prices);
 
-// One cell read back and the box it goes into.
-struct TrendCell {
-    const char* item;
-    const char* box;
-};
+// One cell read back and the name of the box it goes into.
+using TrendCell = ResultCell<const char*>;
 // R8C2 into TRVALlinest, R9C2 TRVALForecast, R10C2 TRVALTrend, R11C2 Avarage.
 constexpr int kTrendCells = 4;
 const std::array<TrendCell, kTrendCells>& trendCells();

@@ -29,7 +29,7 @@ TEST(EconCells, EachModeReadsItsCellsAndOnlyValLineSilently) {
     for (std::size_t i = 0; i < est.size(); ++i) {
         EXPECT_EQ(est[i].item, wantEst[i].first);
         EXPECT_EQ(est[i].box, wantEst[i].second);
-        EXPECT_EQ(est[i].silent, i == 0);
+        EXPECT_EQ(writtenSilently(est[i].box), i == 0);
     }
     const std::vector<CellRead>& given = cellReads(EconMode::Given);
     ASSERT_EQ(given.size(), 3u);
@@ -38,7 +38,7 @@ TEST(EconCells, EachModeReadsItsCellsAndOnlyValLineSilently) {
     for (std::size_t i = 0; i < given.size(); ++i) {
         EXPECT_EQ(given[i].item, wantGiven[i].first);
         EXPECT_EQ(given[i].box, wantGiven[i].second);
-        EXPECT_FALSE(given[i].silent);
+        EXPECT_FALSE(writtenSilently(given[i].box));
     }
 }
 
