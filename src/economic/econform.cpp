@@ -501,8 +501,7 @@ void EconForm::mnlGraphClick() {
 void EconForm::graphTypeClick() {
     std::array<ChartModel, 3>& models = m_charts.models();
     econ::stepGraphType(m_graphType, models[0], models[1], models[2]);
-    // The charts take the type now and show it at their next drawing.
-    for (int k = 0; k < 3; ++k) m_charts.graph(k).setGraphType(models[std::size_t(k)].graphType());
+    m_charts.takeGraphTypes();
     mnlGraphClick();
 }
 

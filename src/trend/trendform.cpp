@@ -415,7 +415,7 @@ void TrendForm::gGotFocus(int estimate) {
 void TrendForm::graphTypeClick() {
     std::array<ChartModel, trend::kEstimates>& models = m_charts.models();
     trend::stepGraphType(m_graphTypeCount, {&models[0], &models[1], &models[2]});
-    m_charts.show();
+    m_charts.takeGraphTypes();
     mnlGraphClick();
 }
 
