@@ -385,20 +385,10 @@ void TrendForm::drawtrendgraphs() {
 }
 
 void TrendForm::drawtrendpage(int slot) {
-    GraphPageStore& page = graphPageStore(GraphPageId::Trendpage);
-    ChartModel drawn = page.slot(slot);
     // The slot takes the drawing whole, or the reset a failure leaves.
-    const auto take = [&] {
-        page.slot(slot) = drawn;
-        page.changed();
-    };
-    try {
-        trend::drawTrendPageChart(drawn, chartInput());
-    } catch (const Error&) {
-        take();
-        throw;
-    }
-    take();
+    graphPageStore(GraphPageId::Trendpage).drawSlot(slot, [this](ChartModel& chart) {
+        trend::drawTrendPageChart(chart, chartInput());
+    });
 }
 
 void TrendForm::gClick(int estimate) {
