@@ -87,7 +87,7 @@ BENCHMARK(SummaryTransfer)
 void FillAPageAndRefuseTheTenth(benchmark::State& state) {
     const EconInputs in = estimated();
     for (auto _ : state) {
-        std::array<vs::ChartModel, 9> page;
+        vs::GraphPageStore page;
         for (int k = 0; k < 10; ++k) benchmark::DoNotOptimize(transferToPage(page, in, kPattern));
     }
 }

@@ -233,24 +233,20 @@ void drawPageChart(ChartModel& slot, const EconInputs& in, const QString& patter
         throw ConversionError("a price or the shown estimate of the economic chart is no number");
 }
 
-PageTransfer transferToPage(std::array<ChartModel, 9>& page, const EconInputs& in,
-                            const QString& pattern) {
+PageTransfer transferToPage(GraphPageStore& page, const EconInputs& in, const QString& pattern) {
     PageTransfer t;
-    for (int k = 1; k <= int(page.size()); ++k) {
-        ChartModel& slot = page[std::size_t(k - 1)];
-        if (slot.drawMode() != ChartModel::kClear)
-            continue;
-        t.slot = k;
-        try {
-            drawPageChart(slot, in, pattern);
-            t.result = PageTransfer::Result::Drawn;
-        } catch (const Error&) {
-            t.result = PageTransfer::Result::Failed;
-            t.message = QString::fromLatin1(kDrawingFailureMessage);
-        }
+    t.slot = page.firstFreeSlot();
+    if (t.slot == 0) {
+        t.message = QString::fromLatin1(kPageFullMessage);
         return t;
     }
-    t.message = QString::fromLatin1(kPageFullMessage);
+    try {
+        page.drawSlot(t.slot, [&](ChartModel& slot) { drawPageChart(slot, in, pattern); });
+        t.result = PageTransfer::Result::Drawn;
+    } catch (const Error&) {
+        t.result = PageTransfer::Result::Failed;
+        t.message = QString::fromLatin1(kDrawingFailureMessage);
+    }
     return t;
 }
 

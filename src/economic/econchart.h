@@ -3,6 +3,7 @@
 #include "economic/econinputs.h"
 #include "platform/chartmodel.h"
 #include "platform/errors.h"
+#include "state/graphpagestore.h"
 
 #include <QString>
 
@@ -83,15 +84,16 @@ bool drawSummaryChart(ChartModel& econGraph, const EconInputs& in, const QString
 void drawPageChart(ChartModel& slot, const EconInputs& in, const QString& pattern);
 
 // Transfer to Graph Page after the guard: the first slot, 1 to 9, whose
-// chart reads clear is drawn, so a freed lower slot is filled first.
+// chart reads clear is drawn, so a freed lower slot is filled first. A
+// failed drawing leaves the slot with the writes before the failure, still
+// clear, and the page is told either way.
 struct PageTransfer {
     enum class Result { Drawn, Full, Failed };
     Result result = Result::Full;
     int slot = 0;     // the slot drawn or tried; 0 when the page is full
     QString message;  // the warning to show after the pointer is set to normal
 };
-PageTransfer transferToPage(std::array<ChartModel, 9>& page, const EconInputs& in,
-                            const QString& pattern);
+PageTransfer transferToPage(GraphPageStore& page, const EconInputs& in, const QString& pattern);
 
 // Graph Type: the counter goes up by one and the three charts take it; a
 // type the charts refuse sets the counter and the charts back to 0. Manual

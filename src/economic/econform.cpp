@@ -501,8 +501,7 @@ void EconForm::mnlGraphClick() {
 void EconForm::graphTypeClick() {
     std::array<ChartModel, 3>& models = m_charts.models();
     econ::stepGraphType(m_graphType, models[0], models[1], models[2]);
-    // The charts take the type now and show it at their next drawing.
-    for (int k = 0; k < 3; ++k) m_charts.graph(k).setGraphType(models[std::size_t(k)].graphType());
+    m_charts.takeGraphTypes();
     mnlGraphClick();
 }
 
@@ -545,16 +544,10 @@ void EconForm::graphpagebtnClick() {
     try {
         // The page is made at its first use; its store holds the slots.
         vs::window<Graphpage>();
-        GraphPageStore& page = graphPageStore(GraphPageId::Graphpage);
-        // A slot takes the drawing only when it is complete.
-        std::array<ChartModel, GraphPageStore::kSlots> charts = page.content().charts;
-        const econ::PageTransfer t =
-            econ::transferToPage(charts, in, MainWindowStore::current().priceFormat);
-        if (t.result == econ::PageTransfer::Result::Drawn) {
-            page.slot(t.slot) = charts[std::size_t(t.slot - 1)];
-            page.changed();
+        const econ::PageTransfer t = econ::transferToPage(
+            graphPageStore(GraphPageId::Graphpage), in, MainWindowStore::current().priceFormat);
+        if (t.result == econ::PageTransfer::Result::Drawn)
             return;
-        }
         failure = t.message;
     } catch (const Error&) {
     }

@@ -159,6 +159,9 @@ void Graph::dropSeries() {
 }
 
 void Graph::render() {
+    // What shows is what was given up to now; later writes wait for the
+    // next draw.
+    m_shown = m_model;
     if (isBlank()) {
         if (m_view)
             m_view->hide();
@@ -166,9 +169,6 @@ void Graph::render() {
         return;
     }
     ensureChart();
-    // What shows is what was given up to now; later writes wait for the
-    // next draw.
-    m_shown = m_model;
     const ChartModel& m = m_shown;
     if (m.kind() == ChartModel::Kind::Bar)
         renderBars(m);

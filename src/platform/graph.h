@@ -36,6 +36,9 @@ public:
     ~Graph() override;
 
     const ChartModel& model() const { return m_model; }
+    // The model as at the last write of the draw mode: what the screen
+    // shows. It differs from model() while writes wait for the next draw.
+    const ChartModel& shown() const { return m_shown; }
 
     void setDataReset(int value) { m_model.setDataReset(value); }
     void setAuxiliary(int value) { m_model.setAuxiliary(value); }
@@ -100,7 +103,7 @@ private:
     void dropSeries();
 
     ChartModel m_model;
-    ChartModel m_shown;  // as at the last draw
+    ChartModel m_shown;  // as at the last write of the draw mode
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
     QCategoryAxis* m_axisX = nullptr;

@@ -28,7 +28,10 @@ bool sameChart(const ChartModel& a, const ChartModel& b) {
 }
 
 void showChart(Graph& graph, const ChartModel& m) {
-    if (sameChart(graph.model(), m))
+    // Both, since a window may write into a graph between its drawings (the
+    // graph type, say): a graph that holds the model but has not drawn it
+    // yet is drawn.
+    if (sameChart(graph.model(), m) && sameChart(graph.shown(), m))
         return;
     graph.setDataReset(ChartModel::kResetAll);
     graph.setAuxiliary(m.auxiliary());

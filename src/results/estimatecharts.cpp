@@ -42,6 +42,11 @@ void EstimateCharts::show() {
     for (std::size_t k = 0; k < m_graphs.size(); ++k) showChart(*m_graphs[k], m_models[k]);
 }
 
+void EstimateCharts::takeGraphTypes() {
+    for (std::size_t k = 0; k < m_graphs.size(); ++k)
+        m_graphs[k]->setGraphType(m_models[k].graphType());
+}
+
 void EstimateCharts::clear() {
     for (ChartModel& c : m_models) c.setDrawMode(ChartModel::kClear);
     show();

@@ -39,6 +39,9 @@ public:
 
     // Each Graph shows its model.
     void show();
+    // Each Graph takes its model's graph type, which shows at its next
+    // drawing.
+    void takeGraphTypes();
     // Every model cleared, then shown.
     void clear();
     // Chart k (0 to 2) alone shown and in front, its G button alone bold.

@@ -32,6 +32,17 @@ const ChartModel& GraphPageStore::slot(int k) const {
     return content().charts[slotIndex(k)];
 }
 
+void GraphPageStore::drawSlot(int k, const std::function<void(ChartModel&)>& draw) {
+    ChartModel& chart = slot(k);
+    try {
+        draw(chart);
+    } catch (...) {
+        changed();
+        throw;
+    }
+    changed();
+}
+
 void GraphPageStore::clearSlot(int k) {
     slot(k).setDrawMode(ChartModel::kClear);
     changed();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace vs {
 
@@ -32,6 +33,10 @@ public:
     // Slot k, 1 to 9, to draw into; call changed() when the drawing is done.
     ChartModel& slot(int k);
     const ChartModel& slot(int k) const;
+    // Draws into slot k, then tells the page. The slot keeps what the
+    // drawing wrote, also when it fails: a failure passes on, the slot
+    // holding the writes made before it.
+    void drawSlot(int k, const std::function<void(ChartModel&)>& draw);
     // Frees slot k: its chart goes blank.
     void clearSlot(int k);
     // The first free slot, 0 when all nine are drawn.

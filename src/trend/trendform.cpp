@@ -385,20 +385,10 @@ void TrendForm::drawtrendgraphs() {
 }
 
 void TrendForm::drawtrendpage(int slot) {
-    GraphPageStore& page = graphPageStore(GraphPageId::Trendpage);
-    ChartModel drawn = page.slot(slot);
     // The slot takes the drawing whole, or the reset a failure leaves.
-    const auto take = [&] {
-        page.slot(slot) = drawn;
-        page.changed();
-    };
-    try {
-        trend::drawTrendPageChart(drawn, chartInput());
-    } catch (const Error&) {
-        take();
-        throw;
-    }
-    take();
+    graphPageStore(GraphPageId::Trendpage).drawSlot(slot, [this](ChartModel& chart) {
+        trend::drawTrendPageChart(chart, chartInput());
+    });
 }
 
 void TrendForm::gClick(int estimate) {
@@ -415,7 +405,7 @@ void TrendForm::gGotFocus(int estimate) {
 void TrendForm::graphTypeClick() {
     std::array<ChartModel, trend::kEstimates>& models = m_charts.models();
     trend::stepGraphType(m_graphTypeCount, {&models[0], &models[1], &models[2]});
-    m_charts.show();
+    m_charts.takeGraphTypes();
     mnlGraphClick();
 }
 

@@ -4,6 +4,7 @@
 // confirmation, the reset and the analysis file ask of it.
 #include "econform_fixture.h"
 #include "support/pdf_printer.h"
+#include "support/shownchart.h"
 
 #include "economic/econchart.h"
 #include "economic/inputcheck.h"
@@ -493,6 +494,29 @@ TEST_F(EconWindow, GraphTypeStepsTheThreeChartsAndStartsAgainWhereRefused) {
     EXPECT_EQ(dialogs.texts(), QStringList{econ::kNoCountryMessage});
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(graph(k)->model().graphType(), 2) << k;
     EXPECT_EQ(graph(1)->model().graphTitle(), title);
+}
+
+// What the charts show, not only what they were told: each press shows the
+// next kind on all three charts, in a new picture; Manual Graph and a new
+// Calculate draw the same boxes in the kind reached.
+TEST_F(EconWindow, GraphTypeShowsEachKindOnScreen) {
+    typeGrowth();
+    calculate();
+    for (int k = 1; k <= 3; ++k) ASSERT_EQ(shownKind(*graph(k)), "line") << k;
+    QImage before = picture(*graph(1));
+    for (const char* kind : {"bar", "scatter", "spline", "line", "bar"}) {
+        button("GraphType")->click();
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(shownKind(*graph(k)), kind) << k;
+        const QImage now = picture(*graph(1));
+        EXPECT_NE(now, before) << kind;
+        before = now;
+        grabToPng(f, QStringLiteral("econform-graphtype-%1").arg(kind));
+    }
+    button("MnlGraph")->click();
+    calculate();
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(shownKind(*graph(k)), "bar") << k;
+    EXPECT_EQ(picture(*graph(1)), before);
+    EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(EconWindow, PrintShowsOnlyTheBoldChartAndFailsSilently) {

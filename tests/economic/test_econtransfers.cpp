@@ -5,6 +5,7 @@
 
 #include "economic/econchart.h"
 #include "platform/navigation.h"
+#include "results/chartview.h"
 #include "results/graphpage.h"
 #include "results/summary.h"
 #include "state/graphpagestore.h"
@@ -152,6 +153,40 @@ TEST_F(EconTransfers, AClearedSlotIsRefilledFirst) {
     transfer();
     EXPECT_EQ(page().slot(7).label(8), "3.2");
     EXPECT_EQ(page().firstFreeSlot(), 0);
+}
+
+// A failed transfer leaves its slot with the writes before the failing
+// price, the data reset, the mode flag and the given range, as the trend
+// page's slot: the slot still reads clear, shows nothing, and the next
+// transfer draws into it.
+TEST_F(EconTransfers, AFailedTransferLeavesTheSlotReset) {
+    GraphPage& shown = window<Graphpage>();
+    calculated();
+    restoreBox(EconBox::PRTrend, "10000");  // the automatic range
+    transfer();
+    ASSERT_EQ(page().slot(1).yAxisStyle(), ChartModel::kAutomaticRange);
+    ASSERT_TRUE(page().slot(1).hasData());
+    shown.clearbtnClick(1);
+
+    restoreBox(EconBox::PR2, "abc");
+    dialogs.answer(Answer::Ok);
+    transfer();
+    EXPECT_EQ(dialogs.texts(), QStringList{econ::kDrawingFailureMessage});
+    const ChartModel& slot = page().slot(1);
+    EXPECT_FALSE(slot.hasData());
+    EXPECT_EQ(slot.auxiliary(), 1);
+    EXPECT_EQ(slot.yAxisStyle(), ChartModel::kGivenRange);
+    EXPECT_EQ(slot.drawMode(), ChartModel::kClear);
+    Graph* onPage = control<Graph>(&shown, "Graph1");
+    EXPECT_TRUE(sameChart(onPage->model(), slot));
+    EXPECT_TRUE(onPage->isBlank());
+    EXPECT_EQ(page().firstFreeSlot(), 1);
+    EXPECT_FALSE(MousePointer::isBusy());
+
+    restoreBox(EconBox::PR2, "1.0857");
+    transfer();
+    EXPECT_EQ(page().slot(1).drawMode(), ChartModel::kDraw);
+    EXPECT_EQ(page().firstFreeSlot(), 2);
 }
 
 // Graph Page hides the window and shows the page; its Close brings the

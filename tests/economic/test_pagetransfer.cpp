@@ -16,7 +16,13 @@ using vs::econ::cases::kFourDigits;
 
 namespace {
 
-using Slots = std::array<ChartModel, 9>;
+// A page of its own, shown by no window, read slot by slot from 0.
+struct Slots : GraphPageStore {
+    ChartModel& operator[](std::size_t i) { return content().charts[i]; }
+    const ChartModel& operator[](std::size_t i) const { return content().charts[i]; }
+    auto begin() const { return content().charts.begin(); }
+    auto end() const { return content().charts.end(); }
+};
 using R = PageTransfer::Result;
 
 std::vector<int> drawnSlots(const Slots& s) {

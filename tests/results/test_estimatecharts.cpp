@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/printing.h"
 #include "support/pdf_printer.h"
+#include "support/shownchart.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,6 +50,42 @@ TEST(EstimateCharts, AGButtonBringsItsChartAloneToTheFrontAndItselfAloneBold) {
     first.charts.setBold({true, true, false});
     EXPECT_EQ(first.charts.bold(), (std::array<bool, 3>{true, true, false}));
     EXPECT_EQ(first.shown(), (std::array<bool, 3>{false, false, true}));
+}
+
+// A graph type the charts took between two drawings shows at the next one,
+// though the drawing then gives each chart what it already holds; so does a
+// drawing that blanks them.
+TEST(EstimateCharts, AGraphTypeTakenBeforeADrawingShowsInIt) {
+    Stack s(EstimateCharts::Start::AllShown);
+    s.window.resize(400, 300);
+    for (ChartModel& m : s.charts.models()) {
+        m.setNumSets(2);
+        m.setNumPoints(3);
+        for (int p = 1; p <= 3; ++p) {
+            m.setThisPoint(p);
+            m.setGraphData(double(p));
+        }
+        m.setDrawMode(ChartModel::kDraw);
+    }
+    s.charts.show();
+    struct Step {
+        int type;
+        int drawMode;
+        const char* shown;
+    };
+    const Step steps[] = {{1, ChartModel::kDraw, "bar"},    {2, ChartModel::kDraw, "scatter"},
+                          {3, ChartModel::kDraw, "spline"}, {0, ChartModel::kDraw, "line"},
+                          {1, ChartModel::kClear, "blank"}, {1, ChartModel::kDraw, "bar"}};
+    for (const Step& step : steps) {
+        for (ChartModel& m : s.charts.models()) m.setGraphType(step.type);
+        s.charts.takeGraphTypes();
+        for (ChartModel& m : s.charts.models()) m.setDrawMode(step.drawMode);
+        s.charts.show();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(shownKind(s.charts.graph(k)), step.shown) << step.type << " chart " << k;
+            EXPECT_EQ(s.charts.graph(k).model().graphType(), step.type);
+        }
+    }
 }
 
 TEST(EstimateCharts, PrintsEachChosenChartAloneAndStopsAtAFailedPage) {

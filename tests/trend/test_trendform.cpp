@@ -12,6 +12,7 @@
 #include "results/results_fixture.h"
 #include "state/mainwindowstore.h"
 #include "state/periods.h"
+#include "support/shownchart.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -654,6 +655,26 @@ TEST_F(TrendWindow, GraphTypeCyclesBackToZero) {
         EXPECT_FALSE(graph(1)->isHidden());
         EXPECT_EQ(chart(1).drawMode(), ChartModel::kDraw);
     }
+}
+
+// What the charts show, not only what they were told: each press shows the
+// next kind on all three charts, in a new picture, and a new Calculate draws
+// in the kind reached.
+TEST_F(TrendWindow, GraphTypeShowsEachKindOnScreen) {
+    calculateWeek(4);
+    for (int n = 1; n <= 3; ++n) ASSERT_EQ(shownKind(*graph(n)), "line") << n;
+    QImage before = picture(*graph(1));
+    for (const char* kind : {"bar", "scatter", "spline", "line", "bar"}) {
+        btn("GraphType")->click();
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(shownKind(*graph(n)), kind) << n;
+        const QImage now = picture(*graph(1));
+        EXPECT_NE(now, before) << kind;
+        before = now;
+        grabToPng(t, QStringLiteral("trendform-graphtype-%1").arg(kind));
+    }
+    calculate();
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(shownKind(*graph(n)), "bar") << n;
+    EXPECT_EQ(picture(*graph(1)), before);
 }
 
 // Graph Type with a price that is no number: the drawing says so once and
