@@ -309,8 +309,7 @@ void Summary::closeClick() {
 }
 
 void Summary::printClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 bool Summary::event(QEvent* e) {

@@ -597,8 +597,7 @@ void Country::cUpdateClick() {
 }
 
 void Country::printformbtnClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 void Country::countOkClick() {
