@@ -1,7 +1,7 @@
 #include "shell/country.h"
 
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
