@@ -3,9 +3,10 @@
 // set and showing its first record, each move of the navigation bar, and
 // Update of an edited and of a new record.
 // The process's resident memory after the open is reported beside the time.
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/dialogs.h"
+#include "platform/recordset.h"
 #include "qt_bench.h"
 
 #include <QApplication>

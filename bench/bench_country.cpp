@@ -1,8 +1,8 @@
 // The country window over the shipped table with 10,000 rows: opening and
 // binding it, rebuilding the outline and the main window's lists, and
 // committing one edit with its re-query, rebuild and find-again.
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/windows.h"

@@ -9,9 +9,8 @@
 namespace vs::econ {
 namespace {
 
-// The writes a target makes before its chart's body, in its order. Those
-// before the large-price test go to every chart of the target first; those
-// after it open each chart's body.
+// What differs between the targets: the writes before the chart's body, in
+// the target's order, and the graph title's ending.
 struct Profile {
     std::vector<ChartOpening> opening;
     // The graph title names the estimate; without one drawn it is not
@@ -20,13 +19,16 @@ struct Profile {
 };
 
 const Profile kWindow{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
-                       ChartOpening::ModeFlag},
+                       ChartOpening::ModeFlagOn, ChartOpening::GraphTitle,
+                       ChartOpening::BottomTitle, ChartOpening::LeftTitle},
                       true};
 const Profile kSummary{{ChartOpening::GivenRange, ChartOpening::LargeValues,
-                        ChartOpening::DataReset, ChartOpening::ModeFlag},
+                        ChartOpening::DataReset, ChartOpening::ModeFlagOn, ChartOpening::GraphTitle,
+                        ChartOpening::BottomTitle, ChartOpening::LeftTitle},
                        false};
-const Profile kPage{{ChartOpening::DataReset, ChartOpening::ModeFlag, ChartOpening::GivenRange,
-                     ChartOpening::LargeValues},
+const Profile kPage{{ChartOpening::DataReset, ChartOpening::ModeFlagOn, ChartOpening::GivenRange,
+                     ChartOpening::LargeValues, ChartOpening::GraphTitle, ChartOpening::BottomTitle,
+                     ChartOpening::LeftTitle},
                     true};
 
 // One chart of a target and the estimate it draws (none: no G button bold).
@@ -80,15 +82,8 @@ void labelPass(ChartModel& c, const EconInputs& in, std::optional<double> eight)
         c.setLabelText(*eight);
 }
 
-void drawBody(ChartModel& c, const Profile& profile, const EconInputs& in, EconMode mode,
-              std::optional<int> estimate, const std::array<double, 7>& prices,
-              const QString& pattern) {
-    if (!profile.estimateInTitle)
-        c.setGraphTitle(graphTitle(in, std::nullopt));
-    else if (estimate)
-        c.setGraphTitle(graphTitle(in, estimate));
-    c.setBottomTitle(bottomTitle(in));
-    c.setLeftTitle(QString::fromLatin1(kLeftTitle));
+void drawBody(ChartModel& c, const EconInputs& in, EconMode mode, std::optional<int> estimate,
+              const std::array<double, 7>& prices, const QString& pattern) {
     c.setNumSets(8);
     c.setNumPoints(8);
     c.setThisSet(1);
@@ -133,41 +128,45 @@ void drawBody(ChartModel& c, const Profile& profile, const EconInputs& in, EconM
 // `live` goes false).
 bool draw(const Profile& profile, std::vector<Drawing>& drawings, const EconInputs& in,
           EconMode mode, const QString& pattern) {
+    std::vector<ChartModel*> charts;
+    for (const Drawing& d : drawings) charts.push_back(d.chart);
+    bool tested = false;
     std::optional<std::array<double, 7>> prices;
-    std::vector<ChartOpening> perChart;
-    for (ChartOpening step : profile.opening) {
-        if (prices) {
-            perChart.push_back(step);
-            continue;
-        }
-        if (step != ChartOpening::LargeValues) {
-            for (Drawing& d : drawings) writeOpening(*d.chart, step);
-            continue;
-        }
+    OpeningReads reads;
+    reads.largeValue = [&]() -> std::optional<bool> {
+        tested = true;
         prices = strictPrices(in);
-        if (!prices) {
-            for (Drawing& d : drawings) d.live = false;
-            return false;
-        }
-        const bool large = anyLarge(in, *prices);
-        for (Drawing& d : drawings) {
-            if (d.estimate &&
-                !num::tryStrictNumber(in[kPriceEstimateBoxes[std::size_t(*d.estimate)]])) {
-                d.live = false;
-                continue;
-            }
-            if (large)
-                d.chart->setYAxisStyle(ChartModel::kAutomaticRange);
-        }
-    }
-    VS_REQUIRE(prices.has_value(), "an economic chart profile without its large-price test");
+        if (!prices)
+            return std::nullopt;
+        return anyLarge(in, *prices);
+    };
+    reads.goesOn = [&](std::size_t i) {
+        const std::optional<int> estimate = drawings[i].estimate;
+        return !estimate ||
+               num::tryStrictNumber(in[kPriceEstimateBoxes[std::size_t(*estimate)]]).has_value();
+    };
+    reads.title = [&](ChartOpening step, std::size_t i) -> std::optional<QString> {
+        if (step == ChartOpening::BottomTitle)
+            return bottomTitle(in);
+        if (step == ChartOpening::LeftTitle)
+            return QString::fromLatin1(kLeftTitle);
+        if (!profile.estimateInTitle)
+            return graphTitle(in, std::nullopt);
+        if (const std::optional<int> estimate = drawings[i].estimate)
+            return graphTitle(in, estimate);
+        return std::nullopt;
+    };
+    const std::vector<bool> open = writeOpening(profile.opening, charts, reads);
+    VS_REQUIRE(tested, "an economic chart profile without its large-price test");
+    for (std::size_t i = 0; i < drawings.size(); ++i) drawings[i].live = open[i];
+    if (!prices)
+        return false;
     for (Drawing& d : drawings) {
         if (!d.live)
             continue;
         // A write the chart refuses ends that chart where it stands.
         try {
-            for (ChartOpening step : perChart) writeOpening(*d.chart, step);
-            drawBody(*d.chart, profile, in, mode, d.estimate, *prices, pattern);
+            drawBody(*d.chart, in, mode, d.estimate, *prices, pattern);
         } catch (const Error&) {
             d.live = false;
         }

@@ -463,8 +463,7 @@ void Fundform::okbtnClick() {
 }
 
 void Fundform::printfundbtnClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 // --- Qt's differences -----------------------------------------------------------

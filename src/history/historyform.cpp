@@ -1,8 +1,8 @@
 #include "history/historyform.h"
 
-#include "platform/boundrecords.h"
 #include "platform/boxcontent.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/form.h"

@@ -70,7 +70,7 @@ protected:
 private:
     void buildControls();
     QWidget* box(history::Field field) const { return m_boxes[std::size_t(field)]; }
-    // L1, L2: open the database and query the record source; the failure's
+    // Opens the history database and queries the record source; a failure's
     // description is kept for the filing to show.
     void bindhistoryfields();
     QString recordCaption() const;

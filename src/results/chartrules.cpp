@@ -63,23 +63,61 @@ int nextGraphType(int count, const std::vector<ChartModel*>& charts) {
     }
 }
 
-void writeOpening(ChartModel& chart, ChartOpening step) {
-    switch (step) {
-        case ChartOpening::DataReset:
-            chart.setDataReset(ChartModel::kResetAll);
-            break;
-        case ChartOpening::GivenRange:
-            chart.setYAxisStyle(ChartModel::kGivenRange);
-            break;
-        case ChartOpening::ModeFlag:
-            chart.setAuxiliary(1);
-            break;
-        case ChartOpening::LargeValues:
-        case ChartOpening::BottomTitle:
-        case ChartOpening::GraphTitle:
-        case ChartOpening::LeftTitle:
-            break;
+std::vector<bool> writeOpening(const std::vector<ChartOpening>& steps,
+                               const std::vector<ChartModel*>& charts, const OpeningReads& reads) {
+    std::vector<bool> open(charts.size(), true);
+    auto each = [&](const auto& write) {
+        for (std::size_t i = 0; i < charts.size(); ++i)
+            if (open[i])
+                write(*charts[i], i);
+    };
+    for (ChartOpening step : steps) {
+        switch (step) {
+            case ChartOpening::DataReset:
+                each([](ChartModel& c, std::size_t) { c.setDataReset(ChartModel::kResetAll); });
+                break;
+            case ChartOpening::GivenRange:
+                each([](ChartModel& c, std::size_t) { c.setYAxisStyle(ChartModel::kGivenRange); });
+                break;
+            case ChartOpening::ModeFlagOn:
+            case ChartOpening::ModeFlagOff: {
+                const int flag = step == ChartOpening::ModeFlagOn ? 1 : 0;
+                each([flag](ChartModel& c, std::size_t) { c.setAuxiliary(flag); });
+                break;
+            }
+            case ChartOpening::LargeValues: {
+                VS_REQUIRE(reads.largeValue,
+                           "a chart opening's large-value test without its values");
+                const std::optional<bool> large = reads.largeValue();
+                if (!large)
+                    return std::vector<bool>(charts.size(), false);
+                if (reads.goesOn)
+                    each([&](ChartModel&, std::size_t i) { open[i] = reads.goesOn(i); });
+                if (*large)
+                    each([](ChartModel& c, std::size_t) {
+                        c.setYAxisStyle(ChartModel::kAutomaticRange);
+                    });
+                break;
+            }
+            case ChartOpening::BottomTitle:
+            case ChartOpening::GraphTitle:
+            case ChartOpening::LeftTitle:
+                VS_REQUIRE(reads.title, "a chart opening's title without its text");
+                each([&](ChartModel& c, std::size_t i) {
+                    const std::optional<QString> text = reads.title(step, i);
+                    if (!text)
+                        return;
+                    if (step == ChartOpening::BottomTitle)
+                        c.setBottomTitle(*text);
+                    else if (step == ChartOpening::GraphTitle)
+                        c.setGraphTitle(*text);
+                    else
+                        c.setLeftTitle(*text);
+                });
+                break;
+        }
     }
+    return open;
 }
 
 }  // namespace vs

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,23 +40,40 @@ std::optional<std::size_t> soleMinimum(const std::vector<double>& values);
 // same way. Neither ever sets the given range back.
 void setSoleLimits(ChartModel& chart, const std::vector<double>& values);
 
-// The writes an estimate chart's routine makes before the chart's body, in
-// an order each of its targets (the window, the Summary, the graph page) has
-// of its own.
+// The writes a chart's routine makes before the chart's body, in an order
+// each of its targets (the window, the Summary, the graph page) has of its
+// own.
 enum class ChartOpening {
     DataReset,    // every data, label and legend emptied
     GivenRange,   // the y-axis takes the given range
     LargeValues,  // the automatic range when a value is above 9999
-    ModeFlag,     // the auxiliary flag, 1
+    ModeFlagOn,   // the auxiliary flag, 1
+    ModeFlagOff,  // the auxiliary flag 0, on the charts of all ten technical periods
     BottomTitle,
     GraphTitle,
     LeftTitle,
 };
 
-// The write of an opening step that writes the same into every chart
-// (DataReset, GivenRange, ModeFlag); the other steps read the analysis'
-// values, and its routine writes them.
-void writeOpening(ChartModel& chart, ChartOpening step);
+// What an opening reads of its analysis: the steps that write the same into
+// every chart need none of it.
+struct OpeningReads {
+    // LargeValues: whether a value is above 9999; nullopt when the values
+    // cannot be read, which ends the opening there for every chart. What it
+    // throws passes on, each chart keeping the steps before.
+    std::function<std::optional<bool>()> largeValue;
+    // Asked of each chart at the large-value test, before its range: whether
+    // it goes on. One that does not keeps the steps before. Unset: all do.
+    std::function<bool(std::size_t chart)> goesOn;
+    // The title steps: the chart's text of that title; nullopt writes none.
+    std::function<std::optional<QString>(ChartOpening step, std::size_t chart)> title;
+};
+
+// Runs an opening: each step in order, on every chart still open, so that a
+// step is written into all of them before the next. Returns, chart by chart,
+// whether it is still open at the end.
+std::vector<bool> writeOpening(const std::vector<ChartOpening>& steps,
+                               const std::vector<ChartModel*>& charts,
+                               const OpeningReads& reads = {});
 
 // Graph Type: every chart takes the type after count; when the charts refuse
 // it, they and the count go back to the first type, 0. Returns the new count.

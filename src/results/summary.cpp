@@ -64,7 +64,7 @@ void showList(QListWidget* list, const QStringList& entries) {
 SummaryLayout SummaryLayout::compute(float W, float H, Snap snap) {
     auto reported = [snap](float v) { return snap ? snap(v) : v; };
     SummaryLayout l;
-    // Each rule is one step; a negative size fails it and ends the run.
+    // A negative size fails its step and ends the run.
     auto step = [&l](float value) {
         if (value < 0)
             return false;
@@ -77,7 +77,7 @@ SummaryLayout SummaryLayout::compute(float W, float H, Snap snap) {
         return l;
     if (!step(l.trendHeight = reported(l.frameHeight) / 3 - 200))
         return l;
-    // Rules 4 to 6 take the height that TrendGraph reports.
+    // Steps 4 to 6 take the height that TrendGraph reports.
     const float h = reported(l.trendHeight);
     if (!step(l.chartHeight = h))
         return l;
@@ -266,7 +266,7 @@ int Summary::relayout() {
     const QSizeF outer = outerSizeTwips(this);
     const SummaryLayout l =
         SummaryLayout::compute(float(outer.width()), float(outer.height()), &snapToPixels);
-    // What the rules that did not run would have set stays as it was.
+    // What the steps that did not run would have set stays as it was.
     if (l.steps >= 1)
         setHeightTwips(m_frameGraphic, l.frameHeight);
     if (l.steps >= 2)
@@ -309,8 +309,7 @@ void Summary::closeClick() {
 }
 
 void Summary::printClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 bool Summary::event(QEvent* e) {

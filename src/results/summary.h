@@ -15,23 +15,28 @@ class Graph;
 class MaskedEdit;
 class SummaryStore;
 
-// The Summary's layout rules for an outer size in twips. The nine rules run
-// in order and stop silently at the first that would make a size negative;
-// steps says how many ran, and only their places apply (the rest keep what
-// they had). snap gives the size a control reports after it was set (whole
-// pixels on the screen); without it the places are exact.
+// The Summary's layout for an outer size in twips: nine steps in order, each
+// sizing or placing controls, that stop silently at the first that would make
+// a size negative; steps says how many ran, and only their places apply (the
+// rest keep what they had). snap gives the size a control reports after it
+// was set (whole pixels on the screen); without it the places are exact.
 struct SummaryLayout {
     int steps = 0;
-    float frameHeight = 0;  // FrameGraphic, rules 1 and 2
-    float frameWidth = 0;
-    float trendHeight = 0;  // rule 3
-    float chartHeight = 0;  // EconGraph and TechniGraph, rule 4
-    float econTop = 0;      // rules 5 and 6
+    float frameHeight = 0;  // FrameGraphic: the outer height less 460 (step 1)
+    float frameWidth = 0;   // and the outer width less 4600 (step 2)
+    float trendHeight = 0;  // TrendGraph: a third of the frame's height less 200 (step 3)
+    // EconGraph and TechniGraph: as high as TrendGraph (step 4); EconGraph's
+    // top at that height plus 300 (step 5), TechniGraph's at twice it plus
+    // 400 (step 6).
+    float chartHeight = 0;
+    float econTop = 0;
     float techniTop = 0;
-    float trendWidth = 0;  // rule 7, then the other two charts
+    // TrendGraph: the frame's width less 240 (step 7), then the other two
+    // charts as wide.
+    float trendWidth = 0;
     float chartWidth = 0;
-    float listHeight = 0;  // country1 and country2, rule 8
-    float imageWidth = 0;  // Imagegraph at 0, 0, rule 9
+    float listHeight = 0;  // country1 and country2: the outer height less 6000 (step 8)
+    float imageWidth = 0;  // Imagegraph at 0, 0, the frame's size (step 9)
     float imageHeight = 0;
 
     using Snap = float (*)(float);

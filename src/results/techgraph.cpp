@@ -72,8 +72,7 @@ void TechGraph::graphSecondClick() {
 }
 
 void TechGraph::printformbtnClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 bool TechGraph::event(QEvent* e) {

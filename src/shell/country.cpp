@@ -1,7 +1,7 @@
 #include "shell/country.h"
 
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -597,8 +597,7 @@ void Country::cUpdateClick() {
 }
 
 void Country::printformbtnClick() {
-    form::printOrReport(this,
-                        QStringLiteral("The Summary could not be printed, Check your Printer."));
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 void Country::countOkClick() {

@@ -173,17 +173,20 @@ int lowerBoundPeriod(const Technical& store) {
     return boundingPeriod(v, false);
 }
 
+void openAllPeriodsChart(ChartModel& chart, int points, const QString& curPrize,
+                         const QString& pricePattern) {
+    writeOpening({ChartOpening::DataReset, ChartOpening::ModeFlagOff, ChartOpening::GivenRange},
+                 {&chart});
+    chart.setNumSets(points);
+    chart.setNumPoints(points);
+    chart.setThisSet(1);
+    chart.setLegendText(QStringLiteral("Start =") + num::formatText(curPrize, pricePattern));
+}
+
 void drawCombinedChart(ChartModel& chart, const Technical& store, const QString& curPrize,
                        const QString& pricePattern) {
     constexpr int kCombined = 2 * kPeriodCount + 1;
-    chart.setDataReset(ChartModel::kResetAll);
-    chart.setAuxiliary(0);
-    chart.setYAxisStyle(ChartModel::kGivenRange);
-    chart.setNumSets(kCombined);
-    chart.setNumPoints(kCombined);
-
-    chart.setThisSet(1);
-    chart.setLegendText(QStringLiteral("Start =") + num::formatText(curPrize, pricePattern));
+    openAllPeriodsChart(chart, kCombined, curPrize, pricePattern);
     for (int k = 0; k < kPeriodCount; ++k) {
         const TechPeriod& r = store.period(k);
         const TechPeriodRow& row = techRow(k);

@@ -41,6 +41,13 @@ int boundingPeriod(const std::array<double, kPeriodCount>& values, bool highest)
 int upperBoundPeriod(const Technical& store);
 int lowerBoundPeriod(const Technical& store);
 
+// The opening of a chart over all ten periods (the combined chart and the
+// Summary's): emptied, the auxiliary flag 0, the given range, points sets of
+// points points, and set 1's legend "Start =" and the current price (the
+// box's text) in the price pattern.
+void openAllPeriodsChart(ChartModel& chart, int points, const QString& curPrize,
+                         const QString& pricePattern);
+
 // The chart of all ten periods: from the current price (the box's text)
 // to each period's target, with a safety and a target legend per period,
 // 21 sets of 21 points. A period without a target draws its next point at

@@ -41,8 +41,6 @@ namespace vs {
 namespace {
 
 const QString kRsiPattern = QStringLiteral("##.##");
-const QString kPrintFailure =
-    QStringLiteral("The Summary could not be printed, Check your Printer.");
 
 // The moving-chart routine of each period, in period order: what Calculate
 // draws once it has stored the period.
@@ -557,7 +555,7 @@ void Techniform::cancelBtnClick() {
 }
 
 void Techniform::printformbtnClick() {
-    form::printOrReport(this, kPrintFailure);
+    form::printOrReport(this, form::kSummaryPrintFailure);
 }
 
 }  // namespace vs

@@ -25,13 +25,7 @@ bool missingTarget(const TaggedValue& target) {
 void drawSummaryChart(ChartModel& chart, const Technical& store, const QString& curPrize,
                       const QString& pricePattern) {
     constexpr int kPoints = kPeriodCount + 1;
-    chart.setDataReset(ChartModel::kResetAll);
-    chart.setAuxiliary(0);
-    chart.setYAxisStyle(ChartModel::kGivenRange);
-    chart.setNumSets(kPoints);
-    chart.setNumPoints(kPoints);
-    chart.setThisSet(1);
-    chart.setLegendText(QStringLiteral("Start =") + num::formatText(curPrize, pricePattern));
+    openAllPeriodsChart(chart, kPoints, curPrize, pricePattern);
     for (int k = 0; k < kPeriodCount; ++k) {
         chart.setThisSet(k + 2);
         chart.setLegendText(QString::fromLatin1(techRow(k).summaryLegend) +

@@ -20,15 +20,15 @@ struct Profile {
 };
 
 const Profile kWindow{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
-                       ChartOpening::ModeFlag, ChartOpening::BottomTitle, ChartOpening::GraphTitle,
-                       ChartOpening::LeftTitle},
+                       ChartOpening::ModeFlagOn, ChartOpening::BottomTitle,
+                       ChartOpening::GraphTitle, ChartOpening::LeftTitle},
                       false};
 const Profile kSummary{
-    {ChartOpening::DataReset, ChartOpening::ModeFlag, ChartOpening::BottomTitle,
+    {ChartOpening::DataReset, ChartOpening::ModeFlagOn, ChartOpening::BottomTitle,
      ChartOpening::LeftTitle, ChartOpening::GivenRange, ChartOpening::LargeValues},
     true};
 const Profile kPage{{ChartOpening::DataReset, ChartOpening::GivenRange, ChartOpening::LargeValues,
-                     ChartOpening::ModeFlag, ChartOpening::BottomTitle, ChartOpening::LeftTitle},
+                     ChartOpening::ModeFlagOn, ChartOpening::BottomTitle, ChartOpening::LeftTitle},
                     true};
 
 // One chart and the estimate it shows; 0 draws the header alone.
@@ -49,37 +49,22 @@ bool titleInHeader(const Profile& profile) {
 }
 
 void header(const Profile& profile, const std::vector<Target>& targets, const TrendChartInput& in) {
-    for (ChartOpening step : profile.header) {
-        switch (step) {
-            case ChartOpening::DataReset:
-            case ChartOpening::GivenRange:
-            case ChartOpening::ModeFlag:
-                for (const Target& t : targets) writeOpening(*t.chart, step);
-                break;
-            case ChartOpening::LargeValues: {
-                const auto prices = in.prices.readingOrder();
-                if (holdsLargeValue({prices.begin(), prices.end()},
-                                    {in.estimates.begin(), in.estimates.end()},
-                                    BoxReading::Leading))
-                    for (const Target& t : targets)
-                        t.chart->setYAxisStyle(ChartModel::kAutomaticRange);
-                break;
-            }
-            case ChartOpening::BottomTitle:
-                for (const Target& t : targets)
-                    t.chart->setBottomTitle(trendBottomTitle(in.periodText));
-                break;
-            case ChartOpening::GraphTitle:
-                for (const Target& t : targets)
-                    t.chart->setGraphTitle(
-                        trendGraphTitle(in.currency1, in.currency2, in.periodText, t.estimate));
-                break;
-            case ChartOpening::LeftTitle:
-                for (const Target& t : targets)
-                    t.chart->setLeftTitle(QString::fromLatin1(kTrendLeftTitle));
-                break;
-        }
-    }
+    std::vector<ChartModel*> charts;
+    for (const Target& t : targets) charts.push_back(t.chart);
+    OpeningReads reads;
+    reads.largeValue = [&]() -> std::optional<bool> {
+        const auto prices = in.prices.readingOrder();
+        return holdsLargeValue({prices.begin(), prices.end()},
+                               {in.estimates.begin(), in.estimates.end()}, BoxReading::Leading);
+    };
+    reads.title = [&](ChartOpening step, std::size_t i) -> std::optional<QString> {
+        if (step == ChartOpening::BottomTitle)
+            return trendBottomTitle(in.periodText);
+        if (step == ChartOpening::LeftTitle)
+            return QString::fromLatin1(kTrendLeftTitle);
+        return trendGraphTitle(in.currency1, in.currency2, in.periodText, targets[i].estimate);
+    };
+    writeOpening(profile.header, charts, reads);
 }
 
 void body(const Profile& profile, ChartModel& chart, const TrendChartInput& in, int estimate) {

@@ -1,6 +1,7 @@
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/maskedit.h"
+#include "platform/recordset.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
 

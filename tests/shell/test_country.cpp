@@ -1,5 +1,5 @@
-#include "platform/boundrecords.h"
 #include "platform/database.h"
+#include "platform/datacontrol.h"
 #include "platform/maskedit.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
