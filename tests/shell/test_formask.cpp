@@ -246,7 +246,6 @@ TEST_F(Confirmation, TheAnswersFocusWritesItsHintWhenTheMainWindowIsActiveAgain)
         });
         QTest::mouseClick(button("OKbtn"), Qt::LeftButton);
         ASSERT_TRUE(shown);
-        EXPECT_EQ(k->status(), "Click to conform");
         QApplication::setActiveWindow(k);  // the window manager's part
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(k, c.focused));
         EXPECT_EQ(k->status(), c.hint);

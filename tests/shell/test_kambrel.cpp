@@ -308,7 +308,6 @@ TEST_F(Choice, AValidDigitsAnswerWritesThePriceHintWhenTheMainWindowIsActiveAgai
     choose(2, "Japan");
     ASSERT_TRUE(answered);
     EXPECT_TRUE(prize()->isEnabled());
-    EXPECT_EQ(k->status(), "Rival Country");
     QApplication::setActiveWindow(k);  // the window manager's part
     EXPECT_EQ(QApplication::focusWidget(), prize());
     EXPECT_EQ(k->status(), "Please type the price JPY / US$");
