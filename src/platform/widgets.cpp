@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace vs {
 
@@ -122,22 +123,66 @@ Filter* filterOf(const QWidget* window) {
     return nullptr;
 }
 
+// Qt gives the focus to a control of an inactive window without telling
+// it, and delivers the focus-in when the window becomes active, with the
+// reason of a mere return. The window reports each such grant, so that the
+// control that was given the focus meanwhile tells its focus-in from the
+// return of the control that held it when the window lost activation.
 class FocusFilter : public QObject {
 public:
-    FocusFilter(QWidget* w, std::function<void()> h) : QObject(w), m_handler(std::move(h)) {}
+    FocusFilter(QWidget* w, std::function<void()> h)
+        : QObject(w), m_widget(w), m_handler(std::move(h)) {
+        watchWindow();
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn)
-            return false;
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::WindowDeactivate:
+                watchWindow();
+                return false;
+            case QEvent::FocusIn:
+                break;
+            default:
+                return false;
+        }
+        watchWindow();
+        const bool given = m_givenWhileInactive;
+        m_givenWhileInactive = false;
         // The window becoming active again, or a popup closing, hands the
         // focus back to where it was: no focus move, so the last text stays.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_handler();
+        if (reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && !given))
+            return false;
+        m_handler();
         return false;
     }
 
 private:
+    // The window's handle exists once it is shown; it is the one that
+    // reports the focus given while the window is inactive.
+    void watchWindow() {
+        QWindow* handle = m_widget->window()->windowHandle();
+        if (!handle || handle == m_watched)
+            return;
+        disconnect(m_watching);
+        m_watched = handle;
+        m_watching = connect(handle, &QWindow::focusObjectChanged, this, &FocusFilter::focusGiven);
+    }
+    void focusGiven(QObject* to) {
+        // While the window is active the focus-in follows at once, with the
+        // move's own reason; so does the grant of its re-activation, which
+        // names the control already marked.
+        if (!m_widget->isActiveWindow())
+            m_givenWhileInactive = to == m_widget;
+        else if (to != m_widget)
+            m_givenWhileInactive = false;
+    }
+
+    QWidget* m_widget;
     std::function<void()> m_handler;
+    QPointer<QWindow> m_watched;
+    QMetaObject::Connection m_watching;
+    bool m_givenWhileInactive = false;
 };
 
 }  // namespace

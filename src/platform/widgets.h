@@ -78,7 +78,9 @@ void setEachEnabled(std::initializer_list<QWidget*> controls, bool on);
 
 // Runs handler whenever the keyboard focus moves to widget (Tab, a click, a
 // shortcut, the program's setFocus); not when its window becomes active
-// again or a popup closes and the focus merely returns to it.
+// again or a popup closes and the focus merely returns to it. A widget given
+// the focus while its window is inactive runs it when the window becomes
+// active and the focus arrives.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 
 // A list whose user always leaves one item chosen once one is: a click, a

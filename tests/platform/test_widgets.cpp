@@ -4,11 +4,14 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +253,85 @@ TEST(FocusIn, TheWindowBecomingActiveAgainRunsNoHandler) {
     EXPECT_EQ(runs, 0);
     other->setFocus();
     box->setFocus();
+    EXPECT_EQ(runs, 1);
+}
+
+// As a window manager does it around a dialog: the window loses the
+// activation, the program gives a control the focus, the window becomes
+// active again, and only then does Qt deliver the focus-in, with the reason
+// of a mere return. The control given the focus answers it; the control
+// that merely gets it back does not.
+TEST(FocusIn, AControlGivenTheFocusWhileItsWindowIsInactiveRunsItsHandlerOnceActive) {
+    struct Case {
+        const char* name;
+        std::vector<int> given;  // 0 the box that held the focus, 1 the other
+        int boxRuns;
+        int otherRuns;
+    };
+    const Case cases[] = {
+        {"nothing given", {}, 0, 0},
+        {"the other control", {1}, 0, 1},
+        {"the control that held it", {0}, 1, 0},
+        {"the other, then back", {1, 0}, 1, 0},
+        {"the box, then the other", {0, 1}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        auto* other = new QLineEdit(&w);
+        other->move(0, 40);
+        QWidget elsewhere;
+        int runs[2] = {0, 0};
+        onFocusIn(box, [&] { ++runs[0]; });
+        onFocusIn(other, [&] { ++runs[1]; });
+        w.show();
+        elsewhere.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+        runs[0] = 0;
+        QApplication::setActiveWindow(&elsewhere);
+        for (int i : c.given) (i == 0 ? box : other)->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(runs[0] + runs[1], 0) << "before the window is active";
+        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.given.empty() ? box : (c.given.back() ? other : box));
+        EXPECT_EQ(runs[0], c.boxRuns);
+        EXPECT_EQ(runs[1], c.otherRuns);
+        // A later return with nothing given writes nothing.
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(runs[0], c.boxRuns);
+        EXPECT_EQ(runs[1], c.otherRuns);
+    }
+}
+
+// The same with a real modal dialog: the control given the focus while the
+// dialog is up answers when its window is active again.
+TEST(FocusIn, AControlGivenTheFocusAsAModalDialogClosesRunsItsHandler) {
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    auto* other = new QLineEdit(&w);
+    other->move(0, 40);
+    int runs = 0;
+    onFocusIn(box, [&] { ++runs; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    other->setFocus();
+    QDialog dialog(&w);
+    bool activeDuring = true;
+    soon([&] {
+        // Shown, the dialog takes the activation as the platform gives it.
+        EXPECT_TRUE(waitFor([&] { return dialog.isActiveWindow(); }, 60000));
+        activeDuring = w.isActiveWindow();
+        dialog.accept();
+        box->setFocus(Qt::OtherFocusReason);
+    });
+    dialog.exec();
+    EXPECT_FALSE(activeDuring);
+    EXPECT_EQ(runs, 0);
+    QApplication::setActiveWindow(&w);  // the window manager's part
+    EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(runs, 1);
 }
 

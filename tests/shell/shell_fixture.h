@@ -63,6 +63,8 @@ struct KambrelFixture : ::testing::Test {
             control<QPushButton>(f, "Yesans")->click();
         });
         button("OKbtn")->click();
+        // As a window manager does once the confirmation has gone.
+        QApplication::setActiveWindow(k);
     }
 };
 

@@ -214,6 +214,44 @@ TEST_F(Confirmation, NoEmptiesThePriceAndTheNextOkRestoresThePattern) {
     });
 }
 
+// Under a window manager the answer gives a main-window control the focus
+// while the main window is not active yet; its hint is written once the
+// main window is active again and the focus arrives.
+TEST_F(Confirmation, TheAnswersFocusWritesItsHintWhenTheMainWindowIsActiveAgain) {
+    const struct {
+        const char* answer;
+        const char* focused;
+        const char* hint;
+    } cases[] = {
+        {"Yesans", "fundamental", "Fundamental Analysis"},
+        {"Noans", "Prize", "Please type the price US$ / EUR"},
+        {"Yesans", "fundamental", "Fundamental Analysis"},
+    };
+    k->fillCountryLists({"Europa", "USA"});
+    choose(1, "Europa");
+    dialogs.type("2");
+    choose(2, "USA");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        typeKeys(prize(), "1.25");
+        bool shown = false;
+        whenShown("FormAsk", [&](QWidget* f) {
+            shown = true;
+            EXPECT_TRUE(waitFor([f] { return f->isActiveWindow(); }, 60000));
+            EXPECT_FALSE(k->isActiveWindow());
+            EXPECT_EQ(k->status(), "Click to conform");
+            for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
+                typeKeys(control<MaskedEdit>(f, box), "1");
+            QTest::mouseClick(control<QPushButton>(f, c.answer), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("OKbtn"), Qt::LeftButton);
+        ASSERT_TRUE(shown);
+        QApplication::setActiveWindow(k);  // the window manager's part
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(k, c.focused));
+        EXPECT_EQ(k->status(), c.hint);
+    }
+}
+
 // Only a price's characters can be typed or pasted into the reference boxes.
 TEST_F(Confirmation, ReferenceBoxesTakeOnlyPriceCharacters) {
     japanAgainstUsd();

@@ -6,6 +6,7 @@
 #include "support/pdf_printer.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -272,6 +273,43 @@ TEST_F(Choice, FocusHintsAndCurrencyClicks) {
     EXPECT_EQ(k->status(), "USA Currency");
     dialogs.type("2");
     choose(2, "Japan");
+    EXPECT_EQ(k->status(), "Please type the price JPY / US$");
+}
+
+// The digits prompt as the real input box, which takes the activation from
+// the main window: the price box, given the focus as the box closes, writes
+// its hint once the main window is active again.
+TEST_F(Choice, AValidDigitsAnswerWritesThePriceHintWhenTheMainWindowIsActiveAgain) {
+    struct RealInputBox : DialogService {
+        DialogService* scripted = DialogService::installed();
+        QtDialogService real;
+        RealInputBox() { DialogService::install(this); }
+        ~RealInputBox() override { DialogService::install(scripted); }
+        Answer message(const MessageRequest& r) override { return scripted->message(r); }
+        QString input(const InputRequest& r) override { return real.input(r); }
+        std::optional<QString> file(const FileRequest& r) override { return scripted->file(r); }
+    } service;
+    choose(1, "USA");
+    combo(2)->setFocus();
+    ASSERT_EQ(k->status(), "Rival Country");
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        poll.stop();
+        answered = true;
+        EXPECT_FALSE(k->isActiveWindow());
+        box->setTextValue("2");
+        box->accept();
+    });
+    poll.start(5);
+    choose(2, "Japan");
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(prize()->isEnabled());
+    QApplication::setActiveWindow(k);  // the window manager's part
+    EXPECT_EQ(QApplication::focusWidget(), prize());
     EXPECT_EQ(k->status(), "Please type the price JPY / US$");
 }
 
