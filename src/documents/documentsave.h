@@ -39,9 +39,9 @@ void saveDocument(const AnalysisDocument& document, const QString& path);
 // nothing stands in the way; saveDocument checks it again as it saves.
 QString saveRefusal(const QString& path);
 
-// Whether name is that of a save's temporary file: a dot, the name of the
-// file saved, a dot, six letters or digits, ".saving". The name alone tells
-// nothing about whether its save is still under way: see
+// Whether the whole of name is that of a save's temporary file: a dot, the
+// name of the file saved, a dot, six letters or digits, ".saving". The name
+// alone tells nothing about whether its save is still under way: see
 // removeSaveLeftovers.
 bool isSaveLeftover(const QString& name);
 
