@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace vs::doc {
 
@@ -64,6 +65,24 @@ QString followLinks(const QString& path) {
     return target;
 }
 
+// Why what stands at a path, of this mode, may not be replaced by a save.
+QString notAFile(mode_t mode) {
+    return S_ISDIR(mode) ? systemText(EISDIR) : QStringLiteral("Not a regular file");
+}
+
+// A name the clean-up would delete as a save's leftover.
+QString leftoverNameText() {
+    return QStringLiteral("Name reserved for the program's temporary files");
+}
+
+// Gives the new file the owner and group of the file it replaces, or the
+// group alone where the process may not give the owner; before the mode,
+// since a change of owner clears the set-id bits. Where neither may be given
+// the new file stays the process's own, and the save goes on.
+bool keepOwner(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+}
+
 // "." name "." six random letters or digits ".saving", the name cut short
 // where the whole would be longer than a name may be.
 QByteArray leftoverName(const QByteArray& name) {
@@ -99,6 +118,8 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
     const QByteArray name = QFile::encodeName(target.fileName());
     if (name.isEmpty())
         refuse(QStringLiteral("no file name"));
+    if (isSaveLeftover(target.fileName()))
+        refuse(leftoverNameText());
     const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
@@ -106,8 +127,9 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
 
     struct stat old;
     const bool replacing = ::fstatat(folder.get(), name.constData(), &old, 0) == 0;
-    if (replacing && S_ISREG(old.st_mode) &&
-        ::faccessat(folder.get(), name.constData(), W_OK, 0) != 0)
+    if (replacing && !S_ISREG(old.st_mode))
+        refuse(notAFile(old.st_mode));
+    if (replacing && ::faccessat(folder.get(), name.constData(), W_OK, 0) != 0)
         refuse(systemText(errno));
 
     // The temporary file, held locked until the rename, so that a start-up
@@ -126,8 +148,10 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
         refuse(systemText(error));
     };
     ::flock(file.get(), LOCK_EX | LOCK_NB);
-    if (replacing && S_ISREG(old.st_mode))
+    if (replacing) {
+        keepOwner(file.get(), old);
         ::fchmod(file.get(), old.st_mode & 07777);
+    }
 
     // Each write straight to the system, so that a full disk shows at the
     // write that meets it; the sync shows what the system could only find
@@ -159,11 +183,25 @@ void saveDocument(const AnalysisDocument& document, const QString& path) {
     ::fsync(folder.get());
 }
 
+QString saveRefusal(const QString& path) {
+    const QString target = followLinks(path);
+    if (isSaveLeftover(QFileInfo(target).fileName()))
+        return leftoverNameText();
+    struct stat st;
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return notAFile(st.st_mode);
+    return QString();
+}
+
 bool isSaveLeftover(const QString& name) {
+    // The whole name, a line feed in it or at its end included: a name is
+    // any bytes but "/".
     static const QRegularExpression pattern(
-        QStringLiteral("^\\..+\\.[A-Za-z0-9]{%1}%2$")
-            .arg(kRandomChars)
-            .arg(QRegularExpression::escape(QString::fromLatin1(kLeftoverEnd))));
+        QRegularExpression::anchoredPattern(
+            QStringLiteral("\\..+\\.[A-Za-z0-9]{%1}%2")
+                .arg(kRandomChars)
+                .arg(QRegularExpression::escape(QString::fromLatin1(kLeftoverEnd)))),
+        QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(name).hasMatch();
 }
 
@@ -172,6 +210,8 @@ int removeSaveLeftovers(const QString& folder) {
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return 0;
+    const time_t oldEnough = std::chrono::seconds(kLeftoverAge).count();
+    const time_t now = ::time(nullptr);
     int removed = 0;
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
@@ -185,6 +225,9 @@ int removeSaveLeftovers(const QString& folder) {
         struct stat named;
         if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
             opened.st_uid != ::geteuid())
+            continue;
+        // Written last too lately: perhaps a save under way, not locked yet.
+        if (now - opened.st_mtim.tv_sec < oldEnough)
             continue;
         // A save under way holds its file locked.
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace vs::doc {
 
 // A save that did not happen; the file at the path is as it was before.
@@ -26,20 +28,34 @@ private:
 // the new one, never a part. The folder is synced after the rename, so the
 // new name cannot come back without the new contents. A path that names a
 // symbolic link replaces the file it leads to; an existing file keeps its
-// permissions, and one that may not be written is not replaced.
-// Throws DocumentSaveError (a value the file cannot hold included).
+// permissions and, where the process may give them, its owner and group.
+// Whatever saveRefusal names, and a file that may not be written, is not
+// replaced. Throws DocumentSaveError (a value the file cannot hold included).
 void saveDocument(const AnalysisDocument& document, const QString& path);
 
-// Whether name is that of a save's temporary file: a dot, the name of the
-// file saved, a dot, six letters or digits, ".saving". The name alone tells
-// nothing about whether its save is still under way: see
+// Why any save to path would be refused, whatever the document: what stands
+// there (after links) is no regular file, or its name has the temporary
+// form, which the start-up's clean-up would take for a leftover. Empty when
+// nothing stands in the way; saveDocument checks it again as it saves.
+QString saveRefusal(const QString& path);
+
+// Whether the whole of name is that of a save's temporary file: a dot, the
+// name of the file saved, a dot, six letters or digits, ".saving". The name
+// alone tells nothing about whether its save is still under way: see
 // removeSaveLeftovers.
 bool isSaveLeftover(const QString& name);
 
+// How long ago a leftover must have been written last before the clean-up
+// takes it: far past any save, which holds its file for a moment, so that a
+// save another program has just begun is never taken, not even before it
+// locks its file.
+inline constexpr std::chrono::minutes kLeftoverAge{5};
+
 // Deletes the temporary files that saves killed before their rename left in
-// folder: regular files with a leftover's name that no save holds open.
-// Nothing else is touched, and nothing below the folder. Returns how many
-// were deleted.
+// folder: regular files with a leftover's name, of this process's user,
+// written last at least kLeftoverAge ago, that no save holds open. Nothing
+// else is touched, and nothing below the folder. Returns how many were
+// deleted.
 int removeSaveLeftovers(const QString& folder);
 
 // Tests: the step at which every later save fails, as a refusing system

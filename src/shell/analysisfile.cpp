@@ -115,6 +115,10 @@ bool AnalysisFile::saveanalysis(const QString& path) {
 bool AnalysisFile::overwriteCheck() {
     if (!QFileInfo::exists(m_window.fileName()))
         return true;
+    // What no save may replace (a folder, a device, a temporary file's name)
+    // is not offered for overwriting: the writing refuses it with its reason.
+    if (!doc::saveRefusal(m_window.fileName()).isEmpty())
+        return true;
     MousePointer::setNormal();
     const Answer a = message(QStringLiteral("Overwrite existing file?"), Icon::Question,
                              Buttons::YesNo, QString(), Answer::No);

@@ -64,7 +64,8 @@ private:
     // The fundamental selections, then the declarations, from the marks.
     void restorefundlists();
     void restoreriskcaptions();
-    // Asks before replacing an existing file; false when the user said No.
+    // Asks before replacing an existing file that a save may replace; false
+    // when the user said No.
     bool overwriteCheck();
     // Saves the analysis under CurrentFileName ("Saving file :", the capture,
     // the save); false when the save failed, which it has reported and after

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <limits>
 #include <random>
 #include <thread>
@@ -43,6 +45,22 @@ QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)");
 }
+
+// Sets what the system says of when path was written last: now, moved by
+// the given seconds (back when negative).
+bool writtenAt(const QString& path, std::chrono::seconds fromNow) {
+    const struct timespec now = {::time(nullptr) + fromNow.count(), 0};
+    const struct timespec times[2] = {now, now};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+           0;
+}
+
+// Long enough ago for any leftover to go.
+constexpr std::chrono::seconds kLongAgo = -2 * kLeftoverAge;
+
+// A user who owns nothing, for the files the superuser gives away.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
 
 class Save : public ::testing::Test {
 protected:
@@ -141,13 +159,69 @@ TEST_F(Save, TheReplacedFileKeepsItsLinkAndItsPermissions) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// A file its owner may not write is refused, though its folder is open to
+// them. Permissions do not stop the superuser, who meets the refusal through
+// a child that becomes an unprivileged user, the file's and the folder's.
 TEST_F(Save, AFileThatMayNotBeWrittenIsNotReplaced) {
     saveDocument(richDocument(), path);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-        GTEST_SKIP() << "permissions do not stop this user";
-    EXPECT_THROW(saveDocument(otherDocument(), path), DocumentSaveError);
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        try {
+            saveDocument(otherDocument(), path);
+            ADD_FAILURE() << "saved";
+        } catch (const DocumentSaveError& e) {
+            EXPECT_EQ(e.reason(), QString::fromLocal8Bit(std::strerror(EACCES)));
+        }
+    } else {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "permissions do not stop this user, who cannot become another";
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNoGroup), 0);
+        QProcess child;
+        child.start(QStringLiteral(DOCUMENT_SAVE_AS_USER),
+                    {QString::number(kNobody), QString::number(kNoGroup), path});
+        ASSERT_TRUE(child.waitForFinished(120000)) << child.errorString().toStdString();
+        const QByteArray said = child.readAllStandardOutput().trimmed();
+        if (child.exitCode() == 3)
+            GTEST_SKIP() << "this system lets no process become an unprivileged user";
+        EXPECT_EQ(child.exitCode(), 1) << said.constData();
+        EXPECT_EQ(QString::fromLocal8Bit(said), QString::fromLocal8Bit(std::strerror(EACCES)));
+    }
     EXPECT_EQ(contents(path), writeDocument(richDocument()));
+    EXPECT_TRUE(others().isEmpty()) << others().join(u' ').toStdString();
+}
+
+// The superuser saving over a user's file leaves it the user's, in its group
+// and with its mode, set-id bits included: a private file stays readable to
+// its owner.
+TEST_F(Save, TheSuperuserSavingOverAUsersFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    const struct {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    } cases[] = {
+        {kNobody, kNoGroup, 0600},
+        {kNobody, 0, 06750},
+        {0, kNoGroup, 0460},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.owner << ':' << c.group << " mode " << std::oct << c.mode);
+        saveDocument(richDocument(), path);
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        saveDocument(otherDocument(), path);
+        struct stat st;
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(contents(path), writeDocument(otherDocument()));
+        EXPECT_TRUE(others().isEmpty()) << others().join(u' ').toStdString();
+    }
 }
 
 // Only the temporary files of saves that are no longer running go: a file
@@ -156,14 +230,17 @@ TEST_F(Save, AFileThatMayNotBeWrittenIsNotReplaced) {
 TEST_F(Save, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
     saveDocument(richDocument(), path);
     const QStringList leftovers = {".JPYUSD.VSR.aB3dE9.saving", ".x.000000.saving",
-                                   ".JPYUSD.VSR.zzzzzz.saving"};
+                                   ".JPYUSD.VSR.zzzzzz.saving", ".two\nlines.VSR.aB3dE9.saving"};
     const QStringList lookalikes = {"JPYUSD.VSR.aB3dE9",         ".JPYUSD.VSR.aB3dE.saving",
                                     "JPYUSD.VSR.aB3dE9.saving",  ".JPYUSD.VSR.aB3dE9.saving.bak",
-                                    ".JPYUSD.VSR.aB-dE9.saving", ".aB3dE9.saving"};
+                                    ".JPYUSD.VSR.aB-dE9.saving", ".aB3dE9.saving",
+                                    ".x.abcdef.saving\n",        "\n.x.abcdef.saving"};
     for (const QString& name : leftovers + lookalikes) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"1.5\",");
+        f.close();
+        ASSERT_TRUE(writtenAt(f.fileName(), kLongAgo));
     }
     for (const QString& name : leftovers) EXPECT_TRUE(isSaveLeftover(name)) << name.toStdString();
     for (const QString& name : lookalikes) EXPECT_FALSE(isSaveLeftover(name)) << name.toStdString();
@@ -175,6 +252,7 @@ TEST_F(Save, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
     const int held = ::open(QFile::encodeName(running).constData(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(writtenAt(running, kLongAgo));
 
     EXPECT_EQ(removeSaveLeftovers(dir.path()), leftovers.size());
     QStringList stay = lookalikes + QStringList{link, folder, QFileInfo(running).fileName(),
@@ -193,6 +271,50 @@ TEST_F(Save, OnlyTheLeftoversOfSavesThatEndedAreRemoved) {
     EXPECT_EQ(removeSaveLeftovers(dir.path()), 1);
     EXPECT_FALSE(QFile::exists(running));
     EXPECT_EQ(removeSaveLeftovers(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+// A leftover goes only once it is old enough that no save can still be
+// writing it, and only when it is this user's: the superuser's start-up
+// leaves another user's alone.
+TEST_F(Save, ALeftoverGoesOnlyWhenOldAndItsUsersOwn) {
+    using std::chrono::seconds;
+    const struct {
+        const char* name;
+        seconds written;
+        bool another;  // owned by a user who owns nothing
+        bool goes;
+    } cases[] = {
+        {".just.VSR.aaaaaa.saving", seconds(0), false, false},
+        {".half.VSR.aaaaaa.saving", -seconds(kLeftoverAge) / 2, false, false},
+        {".later.VSR.aaaaaa.saving", seconds(kLeftoverAge), false, false},
+        {".old.VSR.aaaaaa.saving", kLongAgo, false, true},
+        {".others.VSR.aaaaaa.saving", kLongAgo, true, false},
+    };
+    const bool mayGiveAway = ::geteuid() == 0;
+    QStringList stay;
+    int going = 0;
+    for (const auto& c : cases) {
+        if (c.another && !mayGiveAway)
+            continue;
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1.5\",");
+        f.close();
+        if (c.another) {
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kNobody, kNoGroup), 0);
+        }
+        ASSERT_TRUE(writtenAt(file, c.written));
+        if (c.goes)
+            ++going;
+        else
+            stay << QString::fromLatin1(c.name);
+    }
+    EXPECT_EQ(removeSaveLeftovers(dir.path()), going);
+    stay.sort();
+    EXPECT_EQ(others(), stay);
+    if (!mayGiveAway)
+        GTEST_SKIP() << "only the superuser may give a leftover to another user";
 }
 
 // A document some tens of kilobytes long, far more than a page.
@@ -323,6 +445,7 @@ TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     }
     EXPECT_GT(insideSaves, 0) << "no kill struck inside a save";
     const int leftovers = int(others().size());
+    for (const QString& name : others()) ASSERT_TRUE(writtenAt(dir.filePath(name), kLongAgo));
     std::cout << "[          ] a save takes " << length.count() << " us; " << insideSaves << " of "
               << kKills << " kills inside saves, " << last << " saves in all, " << leftovers
               << " temporary files left by kills\n";

@@ -20,6 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
+
 using namespace vs;
 using namespace vs::test;
 
@@ -98,6 +106,124 @@ TEST_F(FullDisk, EveryWayOfSavingFailsAndKeepsTheOldFile) {
     EXPECT_TRUE(endRequested());
     EXPECT_TRUE(contents(other).startsWith("\"130\","));
 }
+
+// --- What a save may not replace ---------------------------------------------
+
+// What stands at the name a Save As is given, made in the test's folder.
+enum class Target { Fifo, LinkToFifo, Device, Folder, TemporaryName, TemporaryNamedFile };
+
+struct OddTarget {
+    const char* name;
+    Target target;
+    const char* reason;  // the line under the failure message
+};
+
+void PrintTo(const OddTarget& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kNotAFile = "Not a regular file";
+const char* const kTemporaryName = "Name reserved for the program's temporary files";
+
+const OddTarget kOddTargets[] = {
+    {"Fifo", Target::Fifo, kNotAFile},
+    {"LinkToAFifo", Target::LinkToFifo, kNotAFile},
+    {"Device", Target::Device, kNotAFile},
+    {"Folder", Target::Folder, nullptr},  // the system's own words
+    {"TemporaryName", Target::TemporaryName, kTemporaryName},
+    {"FileWithATemporaryName", Target::TemporaryNamedFile, kTemporaryName},
+};
+
+struct SavingOver : FileMenuFixture, ::testing::WithParamInterface<OddTarget> {
+    QTemporaryDir dir;
+
+    QString dataFolder() const override { return dir.path(); }
+    // The folder's entries, with their kinds, device numbers and inodes: a
+    // replaced entry shows even under its old name.
+    QStringList entries() const {
+        QStringList out;
+        for (const QString& name :
+             QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name)) {
+            struct stat st;
+            if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &st) != 0)
+                st = {};
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(name)
+                       .arg(st.st_mode, 0, 8)
+                       .arg(quint64(st.st_rdev))
+                       .arg(quint64(st.st_ino));
+        }
+        return out;
+    }
+};
+
+// Save As onto what no save may replace asks no overwrite question, since
+// nothing would be overwritten, and shows the save's failure with its
+// reason; Save to that name again does the same. Nothing in the folder
+// changes, and the analysis stays.
+TEST_P(SavingOver, IsRefusedWithTheFailureAndNothingChanges) {
+    const OddTarget& c = GetParam();
+    pairWithPrice();
+    confirmPrice();
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe.VSR"));
+    QString path = dir.filePath("target.VSR");
+    const QByteArray target = QFile::encodeName(path);
+    switch (c.target) {
+        case Target::Fifo:
+            ASSERT_EQ(::mkfifo(target.constData(), 0644), 0);
+            break;
+        case Target::LinkToFifo:
+            ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+            ASSERT_EQ(::symlink(fifo.constData(), target.constData()), 0);
+            break;
+        case Target::Device:
+            // The null device's numbers, in a folder of the test's own.
+            if (::mknod(target.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                GTEST_SKIP() << "no device node may be made here: " << std::strerror(errno);
+            break;
+        case Target::Folder:
+            ASSERT_TRUE(QDir().mkdir(path));
+            break;
+        case Target::TemporaryName:
+            path = dir.filePath(".my.VSR.backup.saving");
+            break;
+        case Target::TemporaryNamedFile: {
+            path = dir.filePath(".JPYUSD.VSR.Zz9Yy8.saving");
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+            break;
+        }
+    }
+    const QStringList before = entries();
+    const QString failed =
+        "Some error Acure, Save File " + path + " Failed\r\n" +
+        (c.reason ? QString::fromLatin1(c.reason) : QString::fromLocal8Bit(std::strerror(EISDIR)));
+
+    dialogs.forget();
+    dialogs.choose(path).answer(Answer::Ok);
+    action("Filemnu(3)")->trigger();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Save As File", failed}));
+    EXPECT_EQ(dialogs.asked().back().icon, Icon::Exclamation);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(k->windowTitle(),
+              "Kambrel " + path + " (" + cur(1)->text() + "-" + cur(2)->text() + ")");
+
+    dialogs.forget();
+    dialogs.answer(Answer::Ok);
+    action("Filemnu(2)")->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{failed});
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(prize()->value(), "122.45");
+    if (c.target == Target::TemporaryNamedFile) {
+        EXPECT_EQ(contents(path), "mine");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveAs, SavingOver, ::testing::ValuesIn(kOddTargets),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // --- The longest texts -------------------------------------------------------
 

@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
+
 using namespace vs;
 using namespace vs::test;
 
@@ -94,21 +98,33 @@ TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
 }
 
 // A save killed before its rename leaves its temporary file; the next start
-// deletes it, and nothing else in the folder.
+// deletes it once it is an hour old, and nothing else in the folder: not a
+// leftover written a moment ago, which a save may still be writing.
 TEST_F(Startup, LeftoversOfKilledSavesGoAtTheStart) {
     const QStringList leftovers = {".JPYUSD.VSR.aB3dE9.saving", ".USDJPY.VSR.000000.saving"};
-    const QStringList others = {"JPYUSD.VSR", "JPYUSD.VSR.aB3dE9", ".JPYUSD.VSR.aB3dE.saving"};
+    const QStringList others = {"JPYUSD.VSR", "JPYUSD.VSR.aB3dE9", ".JPYUSD.VSR.aB3dE.saving",
+                                ".JPYUSD.VSR.aB3dE9.saving\n"};
     for (const QString& name : leftovers + others) {
         QFile f(data.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"1.5\",\"#,###\"");
+        f.close();
+        const struct timespec anHourAgo = {::time(nullptr) - 3600, 0};
+        const struct timespec times[2] = {anHourAgo, anHourAgo};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(f.fileName()).constData(), times, 0), 0);
+    }
+    const QString justWritten = QStringLiteral(".EURUSD.VSR.Zz9Yy8.saving");
+    {
+        QFile f(data.filePath(justWritten));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1.5\",");
     }
     pressOnNotice("OkAbout");
     dialogs.answer(Answer::Ok).choose("/x");
     ASSERT_TRUE(runStartup());
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFile::exists(data.filePath(name))) << name.toStdString();
-    for (const QString& name : others)
+    for (const QString& name : others + QStringList{justWritten})
         EXPECT_TRUE(QFile::exists(data.filePath(name))) << name.toStdString();
 }
 
