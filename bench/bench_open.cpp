@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
+#include "shell/analysisfile.h"
 #include "shell/kambrel.h"
 #include "shell/startup.h"
 #include "state/decval.h"
@@ -103,7 +104,7 @@ void BM_OpenAnalysis(benchmark::State& state) {
         // Each open ends with its success message; a failure gives one
         // too, but then the confirmation never showed.
         if (confirm.confirmations != state.iterations() || answers.messages != state.iterations() ||
-            k.fileName() != path)
+            analysisFile().fileName() != path)
             state.SkipWithError("an open did not complete");
     } else {
         state.SkipWithError("the main window has no Open");

@@ -19,6 +19,9 @@ function(vs_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   vs_test_code(${name})
   target_link_libraries(${name} PRIVATE vs_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if("vs_shell" IN_LIST ARG_LIBS)
+    target_link_libraries(${name} PRIVATE vs_testsupport_shell)
+  endif()
   # The environment is a list, which the discovery would split into one
   # value and bogus property names; it is set whole on the discovered tests
   # by a script CTest reads after the discovery's own.

@@ -42,7 +42,45 @@ std::optional<QString> chooseExistingFile(const QString& title) {
 
 }  // namespace
 
-AnalysisFile::AnalysisFile(Kambrel& window) : m_window(window) {}
+AnalysisFile::AnalysisFile() : m_title(QStringLiteral("Valsorin")) {}
+
+AnalysisFile& analysisFile() {
+    static AnalysisFile file;
+    return file;
+}
+
+void AnalysisFile::setCurrentFile(const QString& name, const QString& title) {
+    const bool renamed = name != m_fileName;
+    const bool retitled = title != m_title;
+    m_fileName = name;
+    m_title = title;
+    if (renamed)
+        emit fileNameChanged(m_fileName);
+    if (retitled)
+        emit titleChanged(m_title);
+}
+
+void AnalysisFile::setCanSave(bool can) {
+    if (can == m_canSave)
+        return;
+    m_canSave = can;
+    emit canSaveChanged(m_canSave);
+}
+
+bool AnalysisFile::isPristine() const {
+    return m_fileName.isEmpty() && m_title == QLatin1String("Valsorin") && !m_canSave &&
+           m_fileCountryIndex == 0 && m_fileRivalIndex == 0 && m_marks == doc::FundMarks{} &&
+           m_spares == doc::SpareValues{};
+}
+
+void AnalysisFile::clear() {
+    setCurrentFile(QString(), QStringLiteral("Valsorin"));
+    setCanSave(false);
+    m_fileCountryIndex = 0;
+    m_fileRivalIndex = 0;
+    m_marks = {};
+    m_spares = {};
+}
 
 QString AnalysisFile::defaultFileName() const {
     return QDir(DECVAL.AppPath)
@@ -50,8 +88,8 @@ QString AnalysisFile::defaultFileName() const {
                   QStringLiteral(".VSR"));
 }
 
-void AnalysisFile::capturefundlists() {
-    m_window.setWindowTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_window.fileName());
+void AnalysisFile::captureFundLists() {
+    setTitle(QStringLiteral("Valsorin [Prepare Saving]") + m_fileName);
     MousePointer::setBusy();
     const Fundform& f = vs::window<Fundform>();
     for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair})
@@ -71,12 +109,12 @@ void AnalysisFile::capturefundlists() {
     MousePointer::setNormal();
 }
 
-doc::AnalysisDocument AnalysisFile::captureDocument() const {
+doc::AnalysisDocument AnalysisFile::captureDocument(const Kambrel& window) const {
     doc::AnalysisDocument d;
     doc::captureStores(d, DECVAL);
     doc::captureMainWindow(d, MainWindowStore::current());
-    d.main.FileCountryIndex = std::int16_t(m_window.countryIndex(1));
-    d.main.FileRivalIndex = std::int16_t(m_window.countryIndex(2));
+    d.main.FileCountryIndex = std::int16_t(window.countryIndex(1));
+    d.main.FileRivalIndex = std::int16_t(window.countryIndex(2));
     d.marks = m_marks;
     const TaggedValue spare = d.spares.SpareValue;
     d.spares = m_spares;
@@ -85,17 +123,17 @@ doc::AnalysisDocument AnalysisFile::captureDocument() const {
     doc::captureSummary(d, summaryStore().content());
     d.techPeriodIndex = std::int16_t(vs::window<Techniform>().selectedPeriod());
     d.trendPeriodIndex = std::int16_t(vs::window<TrendForm>().selectedPeriod());
-    d.Picture1Path = m_window.storedPicturePath(1);
-    d.Picture2Path = m_window.storedPicturePath(2);
+    d.Picture1Path = window.storedPicturePath(1);
+    d.Picture2Path = window.storedPicturePath(2);
     return d;
 }
 
-bool AnalysisFile::saveanalysis(const QString& path) {
+bool AnalysisFile::saveanalysis(Kambrel& window, const QString& path) {
     MousePointer::setBusy();
-    m_window.setWindowTitle(QStringLiteral("Valsorin [Saving] ") + path);
-    m_window.setStatus(QStringLiteral("Saving ") + path);
+    setTitle(QStringLiteral("Valsorin [Saving] ") + path);
+    window.setStatus(QStringLiteral("Saving ") + path);
     try {
-        doc::saveDocument(captureDocument(), path);
+        doc::saveDocument(captureDocument(window), path);
     } catch (const doc::DocumentSaveError& e) {
         // The old file is whole: the save replaces it only once complete.
         // The reason goes with the message, so that the user can mend it.
@@ -105,7 +143,7 @@ bool AnalysisFile::saveanalysis(const QString& path) {
                 Icon::Exclamation, Buttons::Ok);
         return false;
     }
-    m_window.openSaveHistory();
+    window.openSaveHistory();
     MousePointer::setNormal();
     message(QStringLiteral("Saving ") + path + QStringLiteral(" Completed"), Icon::Information,
             Buttons::Ok);
@@ -113,11 +151,11 @@ bool AnalysisFile::saveanalysis(const QString& path) {
 }
 
 bool AnalysisFile::overwriteCheck() {
-    if (!QFileInfo::exists(m_window.fileName()))
+    if (!QFileInfo::exists(m_fileName))
         return true;
     // What no save may replace (a folder, a device, a temporary file's name)
     // is not offered for overwriting: the writing refuses it with its reason.
-    if (!doc::saveRefusal(m_window.fileName()).isEmpty())
+    if (!doc::saveRefusal(m_fileName).isEmpty())
         return true;
     MousePointer::setNormal();
     const Answer a = message(QStringLiteral("Overwrite existing file?"), Icon::Question,
@@ -130,25 +168,24 @@ bool AnalysisFile::overwriteCheck() {
     return true;
 }
 
-bool AnalysisFile::saveCurrentFile() {
-    const QString title = m_window.windowTitle();
-    m_window.setStatus(QStringLiteral("Saving file :") + m_window.fileName());
-    capturefundlists();
-    if (saveanalysis(m_window.fileName()))
+bool AnalysisFile::saveCurrentFile(Kambrel& window) {
+    const QString title = m_title;
+    window.setStatus(QStringLiteral("Saving file :") + m_fileName);
+    captureFundLists();
+    if (saveanalysis(window, m_fileName))
         return true;
     // Nothing was saved: the window says no more that it is saving.
-    m_window.setWindowTitle(title);
+    setTitle(title);
     return false;
 }
 
-void AnalysisFile::refreshTitle() {
-    m_window.setWindowTitle(QStringLiteral("Kambrel ") + m_window.fileName() +
-                            QStringLiteral(" (") + MainWindowStore::current().currency1 +
-                            QStringLiteral("-") + MainWindowStore::current().currency2 +
-                            QStringLiteral(")"));
+void AnalysisFile::showFileTitle() {
+    setTitle(QStringLiteral("Kambrel ") + m_fileName + QStringLiteral(" (") +
+             MainWindowStore::current().currency1 + QStringLiteral("-") +
+             MainWindowStore::current().currency2 + QStringLiteral(")"));
 }
 
-void AnalysisFile::fileOpen() {
+void AnalysisFile::fileOpen(Kambrel& window) {
     const auto path = chooseExistingFile(QStringLiteral("Open File"));
     if (!path || path->isEmpty())
         return;
@@ -160,7 +197,7 @@ void AnalysisFile::fileOpen() {
     const doc::DocumentRead read = doc::readDocumentFile(*path);
     std::optional<doc::CountryPair> pair;
     if (read.ok() && !doc::applyRefusal(*read.document))
-        pair = doc::resolveCountryPair(read.document->main, m_window.countryEntries());
+        pair = doc::resolveCountryPair(read.document->main, window.countryEntries());
     const auto failed = [&] {
         MousePointer::setNormal();
         message(QStringLiteral("Some error Acure, Open File ") + *path + QStringLiteral(" Failed"),
@@ -170,46 +207,45 @@ void AnalysisFile::fileOpen() {
         failed();
         return;
     }
-    m_window.setFileName(*path);
-    m_window.resetforopen();
+    setFileName(*path);
+    window.resetforopen();
     // The check leaves the restore nothing to refuse; should it refuse all
     // the same, the open fails where it stands, as the original's trap did.
     try {
-        loadanalysis(m_window.fileName(), *read.document, *pair);
+        loadanalysis(window, m_fileName, *read.document, *pair);
     } catch (const vs::Error&) {
         failed();
     }
-    refreshTitle();
+    showFileTitle();
 }
 
-void AnalysisFile::loadanalysis(const QString& path, const doc::AnalysisDocument& d,
-                                const doc::CountryPair& pair) {
+void AnalysisFile::loadanalysis(Kambrel& window, const QString& path,
+                                const doc::AnalysisDocument& d, const doc::CountryPair& pair) {
     MousePointer::setBusy();
-    m_window.setWindowTitle(QStringLiteral("Valsorin [Prepare Loading]") + path);
-    m_window.setStatus(QStringLiteral("Loading data"));
+    setTitle(QStringLiteral("Valsorin [Prepare Loading]") + path);
+    window.setStatus(QStringLiteral("Loading data"));
     doc::applyStores(d, DECVAL);
     m_marks = d.marks;
     m_spares = d.spares;
     m_fileCountryIndex = d.main.FileCountryIndex;
     m_fileRivalIndex = d.main.FileRivalIndex;
 
-    m_window.setWindowTitle(QStringLiteral("Valsorin [Transfering]") + path);
-    m_window.setStatus(QStringLiteral("Open Analysis 1 ") + d.main.currency2 +
-                       QStringLiteral(" = ") + d.main.price + QStringLiteral(" ") +
-                       d.main.currency1);
+    setTitle(QStringLiteral("Valsorin [Transfering]") + path);
+    window.setStatus(QStringLiteral("Open Analysis 1 ") + d.main.currency2 + QStringLiteral(" = ") +
+                     d.main.price + QStringLiteral(" ") + d.main.currency1);
     MousePointer::setNormal();
-    m_window.choosePair(pair.country, pair.rival);
+    window.choosePair(pair.country, pair.rival);
 
     MousePointer::setBusy();
-    m_window.showPrice(d.main.price, d.main.priceFormat);
+    window.showPrice(d.main.price, d.main.priceFormat);
     // Composed anew each time from the codes as they are then.
     const auto loadedCaption = [&] {
         return QStringLiteral("Valsorin ") + path + QStringLiteral(" (") +
                MainWindowStore::current().currency1 + QStringLiteral("-") +
                MainWindowStore::current().currency2 + QStringLiteral(")");
     };
-    m_window.setWindowTitle(loadedCaption());
-    const QString pattern = m_window.priceFormat();
+    setTitle(loadedCaption());
+    const QString pattern = MainWindowStore::current().priceFormat;
     vs::window<Techniform>().setPriceFormat(pattern);
     vs::window<TrendForm>().setPriceFormat(pattern);
     vs::window<EconForm>().restoreFromFile(d.economic, pattern, MainWindowStore::current().country1,
@@ -218,36 +254,37 @@ void AnalysisFile::loadanalysis(const QString& path, const doc::AnalysisDocument
 
     // The price confirmation, as OK pressed by Enter: the open goes on once
     // its window has closed.
-    m_window.confirmPriceByEnter();
+    window.confirmPriceByEnter();
 
-    m_window.setStatus(QStringLiteral("Reading file :") + path);
-    restorefundlists();
+    window.setStatus(QStringLiteral("Reading file :") + path);
+    restoreFundLists(window);
     vs::window<TrendForm>().enableLastValue();
     vs::window<Techniform>().enableLastValue();
-    m_window.setStatus(QStringLiteral("Opening file :") + path);
+    window.setStatus(QStringLiteral("Opening file :") + path);
 
-    m_window.showPictures(d.Picture1Path, d.Picture2Path);
+    window.showPictures(d.Picture1Path, d.Picture2Path);
 
     MousePointer::setNormal();
-    m_window.setWindowTitle(loadedCaption());
-    m_window.openSaveCommands();
+    setTitle(loadedCaption());
+    setCanSave(true);
+    window.openSaveHistory();
     message(QStringLiteral("Loading ") + path + QStringLiteral(" success"), Icon::Information,
             Buttons::Ok);
 }
 
-void AnalysisFile::restorefundlists() {
+void AnalysisFile::restoreFundLists(Kambrel& window) {
     MousePointer::setBusy();
-    m_window.setStatus(QStringLiteral("Transfering data"));
+    window.setStatus(QStringLiteral("Transfering data"));
     Fundform& f = vs::window<Fundform>();
     for (FundSide side : kFundSideOrder)
         for (FundKind kind : {FundKind::Good, FundKind::Bad, FundKind::Affair, FundKind::Risk})
             for (int k = 0; k < entryCount(kind); ++k)
                 f.setSelected(side, kind, k, m_marks.flags(side, kind).number(k) != 0);
-    restoreriskcaptions();
+    restoreRiskCaptions();
     MousePointer::setNormal();
 }
 
-void AnalysisFile::restoreriskcaptions() {
+void AnalysisFile::restoreRiskCaptions() {
     MousePointer::setBusy();
     Fundform& f = vs::window<Fundform>();
     for (FundSide side : kFundSideOrder)
@@ -258,41 +295,41 @@ void AnalysisFile::restoreriskcaptions() {
     MousePointer::setNormal();
 }
 
-void AnalysisFile::fileSave() {
-    if (m_window.fileName().isEmpty())
-        m_window.setFileName(defaultFileName());
+void AnalysisFile::fileSave(Kambrel& window) {
+    if (m_fileName.isEmpty())
+        setFileName(defaultFileName());
     if (!overwriteCheck())
         return;
-    saveCurrentFile();
-    m_window.openSaveHistory();
-    refreshTitle();
+    saveCurrentFile(window);
+    window.openSaveHistory();
+    showFileTitle();
 }
 
-Answer AnalysisFile::maybeSave(const QString& question) {
+Answer AnalysisFile::maybeSave(Kambrel& window, const QString& question) {
     const Answer a = message(question, Icon::Question, Buttons::YesNoCancel);
     if (a != Answer::Yes)
         return a;
-    if (m_window.fileName().isEmpty())
-        m_window.setFileName(defaultFileName());
+    if (m_fileName.isEmpty())
+        setFileName(defaultFileName());
     // Every analysis of a pair shares the default name: ask before
     // replacing, and keep the analysis when the save did not happen.
-    if (!overwriteCheck() || !saveCurrentFile())
+    if (!overwriteCheck() || !saveCurrentFile(window))
         return Answer::Cancel;
     return Answer::Yes;
 }
 
-void AnalysisFile::fileNew() {
+void AnalysisFile::fileNew(Kambrel& window) {
     if (message(QStringLiteral("New file, Confirm ?"), Icon::Question, Buttons::YesNo) !=
         Answer::Yes)
         return;
     const Answer a =
-        maybeSave(QStringLiteral("File not save, Do you want to save last Analysis ?"));
+        maybeSave(window, QStringLiteral("File not save, Do you want to save last Analysis ?"));
     if (a == Answer::Cancel)
         return;
-    m_window.setFileName(QString());
-    m_window.newanalysis();
+    setFileName(QString());
+    window.newanalysis();
     if (a == Answer::No)
-        refreshTitle();
+        showFileTitle();
 }
 
 void AnalysisFile::fileDelete() {
@@ -302,7 +339,7 @@ void AnalysisFile::fileDelete() {
         QFile::remove(*path);
 }
 
-void AnalysisFile::fileSaveAs() {
+void AnalysisFile::fileSaveAs(Kambrel& window) {
     FileRequest r;
     r.mode = FileRequest::Mode::Save;
     r.title = QStringLiteral("Save As File");
@@ -313,27 +350,27 @@ void AnalysisFile::fileSaveAs() {
     // A cancelled dialog keeps the current name.
     if (!path)
         return;
-    m_window.setFileName(*path);
+    setFileName(*path);
     if (path->isEmpty())
         return;
     if (!overwriteCheck())
         return;
-    saveCurrentFile();
-    refreshTitle();
+    saveCurrentFile(window);
+    showFileTitle();
 }
 
-void AnalysisFile::fileExit() {
+void AnalysisFile::fileExit(Kambrel& window) {
     // A history record not yet stored is offered before anything else.
     if (!offerPendingHistory())
         return;
     // Asked whenever there is an analysis to save, whatever the price box
     // shows at the moment: it may just have been cleared for retyping.
-    if (!m_window.canSave()) {
+    if (!m_canSave) {
         endProgram();
         return;
     }
-    if (maybeSave(QStringLiteral("File not save, Do you want to save ") + m_window.fileName() +
-                  QStringLiteral(" ?")) == Answer::Cancel)
+    if (maybeSave(window, QStringLiteral("File not save, Do you want to save ") + m_fileName +
+                              QStringLiteral(" ?")) == Answer::Cancel)
         return;
     endProgram();
 }

@@ -21,13 +21,12 @@
 #include "platform/widgets.h"
 #include "platform/windows.h"
 #include "shell/about.h"
+#include "shell/analysisfile.h"
 #include "shell/calculator.h"
 #include "shell/country.h"
 #include "shell/currencytable.h"
 #include "shell/formask.h"
 #include "shell/summarybutton.h"
-#include "state/analysisreset.h"
-#include "state/decval.h"
 #include "state/mainwindowstore.h"
 #include "technical/techniform.h"
 #include "trend/trendform.h"
@@ -75,13 +74,6 @@ bool isDigitAnswer(const QString& s) {
 }
 }  // namespace
 
-std::int32_t priceFactor(int digits) {
-    constexpr std::int32_t kFactors[] = {1, 10, 100, 1000, 10000};
-    VS_REQUIRE(digits >= 0 && digits <= 4,
-               "priceFactor: digits " + std::to_string(digits) + " outside 0..4");
-    return kFactors[digits];
-}
-
 KambrelLayout KambrelLayout::compute(float W, float H) {
     KambrelLayout l;
     l.backgroundWidth = W;
@@ -93,8 +85,8 @@ KambrelLayout KambrelLayout::compute(float W, float H) {
     l.imageWidth = W - 100.0f - 3540.0f;
     if (l.imageHeight < 0 || l.imageWidth < 0)
         return l;
-    // Steps 2 to 5 (both pictures and their picker buttons) follow from the
-    // first picture's size and cannot fail once it is valid.
+    // Both pictures and their pickers follow from the first picture's size
+    // and cannot fail once it is valid.
     l.image2Top = l.imageHeight + 280.0f;
     l.steps = 5;
     l.displayHeight = H - kFrameHeight - 4920.0f;
@@ -106,15 +98,25 @@ KambrelLayout KambrelLayout::compute(float W, float H) {
 
 Kambrel::Kambrel() {
     setObjectName(QStringLiteral("Kambrel"));
-    setWindowTitle(QStringLiteral("Valsorin"));
     // The icon is the program's, which every window shows (identifyProgram).
     buildMenus();
     buildControls();
+    // The title and the Save commands are the analysis file's to say.
+    AnalysisFile& file = analysisFile();
+    const auto showCanSave = [this](bool can) {
+        for (QAction* a : {m_saveItem, m_saveAsItem}) a->setEnabled(can);
+    };
+    setWindowTitle(file.title());
+    showCanSave(file.canSave());
+    connect(&file, &AnalysisFile::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&file, &AnalysisFile::canSaveChanged, this, showCanSave);
+    connect(&file, &AnalysisFile::fileNameChanged, this, &Kambrel::publish);
     // The clock ticks from the window's creation until the program ends.
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, &Kambrel::tick);
+    connect(m_timer1, &QTimer::timeout, this, &Kambrel::publish);
     m_timer1->start();
     publish();
 }
@@ -131,15 +133,17 @@ void Kambrel::buildMenus() {
         QAction* Kambrel::*member;  // none for an entry nothing else switches
     };
     const MenuItem items[] = {
-        {"Filemnu(0)", "&New", "Ctrl+F", true, [this] { filemnuClick(0); }, nullptr},
-        {"Filemnu(1)", "&Open", "Ctrl+I", true, [this] { filemnuClick(1); }, nullptr},
-        {"Filemnu(2)", "&Save", "Ctrl+K", false, [this] { filemnuClick(2); }, &Kambrel::m_saveItem},
-        {"Filemnu(3)", "Save &As", "Ctrl+R", false, [this] { filemnuClick(3); },
+        {"Filemnu(0)", "&New", "Ctrl+F", true, [this] { analysisFile().fileNew(*this); }, nullptr},
+        {"Filemnu(1)", "&Open", "Ctrl+I", true, [this] { analysisFile().fileOpen(*this); },
+         nullptr},
+        {"Filemnu(2)", "&Save", "Ctrl+K", false, [this] { analysisFile().fileSave(*this); },
+         &Kambrel::m_saveItem},
+        {"Filemnu(3)", "Save &As", "Ctrl+R", false, [this] { analysisFile().fileSaveAs(*this); },
          &Kambrel::m_saveAsItem},
         {"SaveHistory", "Save to History Database", "", false, [this] { saveHistoryClick(); },
          &Kambrel::m_saveHistoryItem},
         {"Separator1", nullptr, "", true, nullptr, nullptr},
-        {"DeleteFile", "&Delete", "", true, [this] { m_file.fileDelete(); }, nullptr},
+        {"DeleteFile", "&Delete", "", true, [] { analysisFile().fileDelete(); }, nullptr},
         {"Separator3", nullptr, "", true, nullptr, nullptr},
         {"file_exit", "&Exit", "", true, [this] { exitClick(); }, nullptr},
     };
@@ -205,14 +209,11 @@ void Kambrel::buildControls() {
         s.list->setEnabled(d.listEnabled);
         placeTwips(s.list, 120, d.listTop, 2535, 330);
     }
-    connect(first().list, &QComboBox::currentIndexChanged, this, [this] {
-        publish();
-        combo1Click();
-    });
-    connect(rival().list, &QComboBox::currentIndexChanged, this, [this] {
-        publish();
-        combo2Click();
-    });
+    for (Side& s : m_sides) {
+        // The store first: the choice flow reads it.
+        connect(s.list, &QComboBox::currentIndexChanged, this, &Kambrel::publish);
+        connect(s.list, &QComboBox::currentIndexChanged, this, [this, &s] { chooseFlow(s); });
+    }
     for (std::size_t i = 0; i < m_sides.size(); ++i) {
         const SideDesign& d = kSides[i];
         Side& s = m_sides[i];
@@ -231,6 +232,7 @@ void Kambrel::buildControls() {
     m_prize = form::maskedBox(m_surface, QStringLiteral("Prize"), {120, 960, 1215, 375});
     m_prize->setEnabled(false);
     m_prize->setFont(designFont(9.75, true));
+    connect(m_prize, &MaskedEdit::changed, this, &Kambrel::publish);
     connect(m_prize, &MaskedEdit::changed, this, &Kambrel::prizeChanged);
     connect(m_prize, &MaskedEdit::keyPressed, this, &Kambrel::prizeKeyPress);
     onFocusIn(m_prize, [this] {
@@ -366,7 +368,7 @@ void Kambrel::publish() {
     now.currency2 = rival().code->text();
     now.price = m_prize->value();
     now.priceFormat = m_prize->format();
-    now.fileName = m_fileName;
+    now.fileName = analysisFile().fileName();
     now.clock = m_lbltime->text();
     MainWindowStore::publish(now);
 }
@@ -377,25 +379,15 @@ void Kambrel::setStatus(const QString& text) {
 QString Kambrel::status() const {
     return m_display->text();
 }
-QString Kambrel::priceFormat() const {
-    return m_prize->format();
-}
-
 void Kambrel::setPriceFormat(const QString& pattern) {
     m_prize->setFormat(pattern);
-    publish();
-}
-
-void Kambrel::setFileName(const QString& name) {
-    m_fileName = name;
     publish();
 }
 
 // --- What the price confirmation asks of the window ---------------------------
 
 void Kambrel::setAnalysisStarted(bool started) {
-    m_saveItem->setEnabled(started);
-    m_saveAsItem->setEnabled(started);
+    analysisFile().setCanSave(started);
     setEachEnabled({m_fundamental, m_tech, m_trend, m_econ}, started);
     m_okbtn->setEnabled(!started);
     setEachEnabled({m_sum, m_rst}, started);
@@ -486,35 +478,32 @@ void Kambrel::tick() {
     const QDateTime now = QDateTime::currentDateTime();
     m_lbltime->setText(clockText(now.time()));
     m_lbldate->setText(formatDate(now.date(), QStringLiteral("ddd,mmm-dd-yyyy")));
-    publish();
 }
 
 // --- Country pair -------------------------------------------------------------
-
-void Kambrel::currencycode1() {
-    lookUpCode(first());
-}
-void Kambrel::currencycode2() {
-    lookUpCode(rival());
-}
-void Kambrel::combo1Click() {
-    chooseFlow(first());
-}
-void Kambrel::combo2Click() {
-    chooseFlow(rival());
-}
 
 void Kambrel::lookUpCode(Side& s) {
     // A country the table does not know keeps the code shown before.
     const QString code = currencyCode(s.list->currentText());
     if (code.isNull())
         return;
+    setCode(s, code);
+}
+
+void Kambrel::clearCode(Side& s) {
+    setCode(s, QString());
+}
+
+void Kambrel::setCode(Side& s, const QString& code) {
     s.code->setText(code);
     publish();
 }
 
-void Kambrel::clearCode(Side& s) {
-    s.code->clear();
+void Kambrel::selectQuietly(Side& s, int index) {
+    {
+        const QSignalBlocker block(s.list);
+        s.list->setCurrentIndex(index);
+    }
     publish();
 }
 
@@ -526,13 +515,10 @@ bool Kambrel::analysisUnderWay() const {
 void Kambrel::putBackCountry(Side& s, PutBack how, CodeAfter code) {
     const bool remembered = s.okIndex != 0 && s.okIndex < s.list->count();
     const int index = remembered ? s.okIndex : 0;
-    if (how == PutBack::Silently) {
-        const QSignalBlocker block(s.list);
+    if (how == PutBack::Silently)
+        selectQuietly(s, index);
+    else
         s.list->setCurrentIndex(index);
-    } else {
-        s.list->setCurrentIndex(index);
-    }
-    publish();
     if (code == CodeAfter::Leave)
         return;
     if (remembered)
@@ -596,22 +582,17 @@ void Kambrel::chooseFlow(Side& own) {
 }
 
 void Kambrel::setPairCaption(const QString& separator) {
-    setWindowTitle(QStringLiteral("Valsorin Analysis ") + m_fileName + QStringLiteral(" (") +
-                   first().code->text() + separator + rival().code->text() + QStringLiteral(")"));
+    AnalysisFile& file = analysisFile();
+    file.setTitle(QStringLiteral("Valsorin Analysis ") + file.fileName() + QStringLiteral(" (") +
+                  first().code->text() + separator + rival().code->text() + QStringLiteral(")"));
 }
 
 void Kambrel::resetanalysis() {
-    runReset(ResetKind::CountryChange);
+    runReset(ResetKind::CountryChange, *this);
 }
 
-void Kambrel::runReset(ResetKind kind) {
-    const ResetForm& form = resetForm(kind);
-    const ResetForm* outer = m_reset;
-    m_reset = &form;
-    if (form.showsProgress)
-        setStatus(resetProgressText(0));
-    MousePointer::setBusy();
-    setWindowTitle(QString::fromLatin1(form.caption));
+void Kambrel::clearBeforeReset(const ResetForm& form) {
+    analysisFile().setTitle(QString::fromLatin1(form.caption));
     if (form.startStatus)
         setStatus(QString::fromLatin1(form.startStatus));
     if (form.priceZeroAtOnce)
@@ -620,34 +601,20 @@ void Kambrel::runReset(ResetKind kind) {
         m_prize->clear();
     setEachEnabled({m_fundamental, m_tech, m_econ, m_trend, m_sum}, false);
     if (form.emptiesFileName)
-        setFileName(QString());
-    const Technical technical = DECVAL.Tech;
-    const TaggedValue spare = DECVAL.SpareValue;
-    analysisReset().run([this, &form](ResetStage stage) {
-        const int dots = progressBeforeStage(stage);
-        if (form.showsProgress && dots >= 0)
-            setStatus(resetProgressText(dots));
-    });
-    if (form.keepsTechnicalValues) {
-        keepTechnicalValues(technical, DECVAL.Tech);
-        DECVAL.SpareValue = spare;
-    }
+        analysisFile().setFileName(QString());
+}
+
+void Kambrel::clearAfterReset() {
     m_prize->setValue(QStringLiteral("0"));
     m_rst->setEnabled(false);
-    MousePointer::setNormal();
-    if (form.showsProgress)
-        setStatus(resetProgressDone());
-    m_reset = outer;
 }
 
 void Kambrel::resetforopen() {
-    runReset(ResetKind::BeforeOpening);
+    runReset(ResetKind::BeforeOpening, *this);
 }
 
 void Kambrel::newanalysis() {
-    runReset(ResetKind::New);
-    for (TaggedValue* price : {&DECVAL.LastOpen, &DECVAL.LastClose, &DECVAL.CurOpen})
-        *price = TaggedValue::int16(0);
+    runReset(ResetKind::New, *this);
     clearCode(first());
     clearCode(rival());
     // With the price at "0" the choice flows ask nothing; a list already
@@ -661,26 +628,15 @@ void Kambrel::newanalysis() {
     message(QStringLiteral("New Analysis"), Icon::Information, Buttons::Ok);
     MousePointer::setNormal();
     m_saveHistoryItem->setEnabled(false);
-    m_saveItem->setEnabled(false);
-    m_saveAsItem->setEnabled(false);
+    analysisFile().setCanSave(false);
     setStatus(QStringLiteral("New Analysis"));
-}
-
-void Kambrel::listDeselected(FundSide side, FundKind kind) {
-    const int dots = progressAfterList(side, kind);
-    if (m_reset && m_reset->showsProgress && dots >= 0)
-        setStatus(resetProgressText(dots));
-}
-
-bool Kambrel::resetKeepsCurrentValues() const {
-    return m_reset && m_reset->keepsCurrentValues;
 }
 
 void Kambrel::rstClick() {
     const Answer a = message(QStringLiteral("Are you sure you want to reset last Analysis ?"),
                              Icon::Critical, Buttons::YesNo, QStringLiteral("Reset"), Answer::No);
     if (a == Answer::Yes) {
-        runReset(ResetKind::Button);
+        runReset(ResetKind::Button, *this);
         message(QStringLiteral("Reset Done"), Icon::Information, Buttons::Ok);
         return;
     }
@@ -692,16 +648,9 @@ void Kambrel::rstClick() {
 
 // --- Digits and price -----------------------------------------------------------
 
-void Kambrel::askdigits1() {
-    askDigits(first());
-}
-void Kambrel::askdigits2() {
-    askDigits(rival());
-}
-
 void Kambrel::applyDigits(int digits) {
     setPriceFormat(num::priceFormatPattern(digits));
-    DECVAL.Curfactor = priceFactor(digits);
+    storePriceFactor(digits);
 }
 
 void Kambrel::askDigits(Side& s) {
@@ -747,7 +696,6 @@ void Kambrel::askDigits(Side& s) {
 }
 
 void Kambrel::prizeChanged() {
-    publish();
     if (num::leadingNumber(m_prize->value()) > 0)
         m_okbtn->setEnabled(true);
     else
@@ -780,27 +728,25 @@ void Kambrel::fillCountryLists(const QStringList& names) {
     for (std::size_t i = 0; i < m_sides.size(); ++i)
         if (m_sides[i].list->currentIndex() > 0)
             chosen[i] = m_sides[i].list->currentText();
-    {
-        const QSignalBlocker b1(first().list);
-        const QSignalBlocker b2(rival().list);
-        // A name takes no more than any text the analysis file carries.
-        QStringList entries;
-        entries.reserve(names.size());
-        for (const QString& name : names) entries << fitText(name);
-        QStringList items;
-        items.reserve(entries.size() + 1);
-        items.append(QString());
-        items.append(entries);
-        for (std::size_t i = 0; i < m_sides.size(); ++i) {
-            QComboBox* list = m_sides[i].list;
-            static_cast<QStringListModel*>(list->model())->setStringList(items);
-            // A pair chosen before the rebuild stays chosen, codes and all;
-            // the choice flows do not run for it.
-            const int found = chosen[i].isEmpty() ? -1 : int(entries.indexOf(chosen[i]));
-            list->setCurrentIndex(found < 0 ? -1 : found + 1);
+    // A name takes no more than any text the analysis file carries.
+    QStringList entries;
+    entries.reserve(names.size());
+    for (const QString& name : names) entries << fitText(name);
+    QStringList items;
+    items.reserve(entries.size() + 1);
+    items.append(QString());
+    items.append(entries);
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        Side& s = m_sides[i];
+        {
+            const QSignalBlocker block(s.list);
+            static_cast<QStringListModel*>(s.list->model())->setStringList(items);
         }
+        // A pair chosen before the rebuild stays chosen, codes and all;
+        // the choice flows do not run for it.
+        const int found = chosen[i].isEmpty() ? -1 : int(entries.indexOf(chosen[i]));
+        selectQuietly(s, found < 0 ? -1 : found + 1);
     }
-    publish();
     // The first code goes with any list left without a selection, as the
     // rebuild always emptied it; the rival's only when its country vanished.
     if (first().list->currentIndex() < 0)
@@ -877,25 +823,6 @@ const TaggedValue& Kambrel::storedPicturePath(int which) const {
     return side(which).picturePath;
 }
 
-void Kambrel::filemnuClick(int index) {
-    switch (index) {
-        case 0:
-            m_file.fileNew();
-            break;
-        case 1:
-            m_file.fileOpen();
-            break;
-        case 2:
-            m_file.fileSave();
-            break;
-        case 3:
-            m_file.fileSaveAs();
-            break;
-        default:
-            break;
-    }
-}
-
 QStringList Kambrel::countryEntries() const {
     QStringList entries;
     const QComboBox* list = m_sides[0].list;
@@ -905,22 +832,17 @@ QStringList Kambrel::countryEntries() const {
 
 void Kambrel::chooseCountry(Side& s, int index) {
     // A choice of the country already shown runs its flow all the same.
-    if (s.list->currentIndex() == index) {
-        publish();
+    if (s.list->currentIndex() == index)
         chooseFlow(s);
-    } else {
+    else
         s.list->setCurrentIndex(index);
-    }
 }
 
 void Kambrel::choosePair(int country, int rivalCountry) {
     // The file's first country still chosen as the rival would meet the
     // same-country check and leave a mixed pair: the rival goes first.
     if (rival().list->currentIndex() == country) {
-        {
-            const QSignalBlocker block(rival().list);
-            rival().list->setCurrentIndex(0);
-        }
+        selectQuietly(rival(), 0);
         clearCode(rival());
     }
     chooseCountry(first(), country);
@@ -951,14 +873,6 @@ void Kambrel::showPictures(const TaggedValue& picture, const TaggedValue& rivalP
     }
 }
 
-bool Kambrel::canSave() const {
-    return m_saveItem->isEnabled();
-}
-
-void Kambrel::openSaveCommands() {
-    for (QAction* a : {m_saveItem, m_saveAsItem, m_saveHistoryItem}) a->setEnabled(true);
-}
-
 void Kambrel::openSaveHistory() {
     m_saveHistoryItem->setEnabled(true);
 }
@@ -976,7 +890,7 @@ void Kambrel::saveHistoryClick() {
 // --- Exit ---------------------------------------------------------------------------
 
 void Kambrel::exitClick() {
-    m_file.fileExit();
+    analysisFile().fileExit(*this);
 }
 
 void Kambrel::closeEvent(QCloseEvent* e) {

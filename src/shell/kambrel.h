@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/analysisfile.h"
 #include "shell/resetform.h"
 #include "state/fundamental.h"
 
@@ -28,7 +27,9 @@ class MaskedEdit;
 // Outer window size in twips to the places of the controls that follow it.
 // Steps stop at the first value the platform would refuse (a negative size).
 struct KambrelLayout {
-    int steps = 0;  // how many of the six rules applied
+    // How far the layout got: 0 nothing, 1 the background, 5 the pictures
+    // and their pickers as well, 6 the status line too.
+    int steps = 0;
     float backgroundWidth = 0, backgroundHeight = 0;
     float imageTop = 120, imageWidth = 0, imageHeight = 0;
     float image2Top = 0;
@@ -37,14 +38,12 @@ struct KambrelLayout {
     static KambrelLayout compute(float outerWidth, float outerHeight);
 };
 
-// Curfactor for a digits answer: 10 to the power digits, 0 to 4.
-std::int32_t priceFactor(int digits);
-
 // The main window: the country pair, the digits and price, the navigation
 // buttons, the pictures, the clock and the status line. Other windows reach
 // it through the operations below; what the analyses read of it is kept in
-// MainWindowStore.
-class Kambrel : public QMainWindow {
+// MainWindowStore. The title and the Save commands follow the analysis
+// file (shell/analysisfile.h), whose flows the File menu runs on it.
+class Kambrel : public QMainWindow, private ResetWindow {
     Q_OBJECT
 public:
     Kambrel();
@@ -55,22 +54,14 @@ public:
     static constexpr int kDesignHeight = 6360;
 
     // The status line: every write replaces the whole text.
-    void setStatus(const QString& text);
+    void setStatus(const QString& text) override;
     QString status() const;
 
-    // The price format pattern, held by the price box.
-    QString priceFormat() const;
-
-    // The current analysis file name; empty while the analysis has none.
-    QString fileName() const { return m_fileName; }
-    void setFileName(const QString& name);
-
-    QString digitCount() const { return m_digitCount; }
+    // The lists' indexes and the price at the last OK, which a cancelled
+    // digits prompt puts back.
     std::int16_t okIndex1() const { return m_sides[0].okIndex; }
     std::int16_t okIndex2() const { return m_sides[1].okIndex; }
     QString okPrice() const { return m_okPrice; }
-    QString picturePath() const { return m_sides[0].picturePath.toText(); }
-    QString rivalPicturePath() const { return m_sides[1].picturePath.toText(); }
     void setPicturePaths(const QString& picture, const QString& rival);
     // Loads a picture file into the first (1) or rival (2) image, and the
     // fundamental window's; false when the file is no picture, which leaves
@@ -92,19 +83,9 @@ public:
     void focusFundamental();
     void focusCountryButton();
 
-    // The choice flows and the digits prompt, as the lists' click handlers
-    // run them; public for the windows that put a country back.
-    void combo1Click();
-    void combo2Click();
-    void askdigits1();
-    void askdigits2();
-    void currencycode1();
-    void currencycode2();
     // A country change that resets the analysis: the main window's first
     // steps, the analyses' part (AnalysisReset), the main window's last.
     void resetanalysis();
-    // The common reset in the form kind gives it (shell/resetform.h).
-    void runReset(ResetKind kind);
     // File New's reset: the pair, the reference prices and the save
     // commands go too.
     void newanalysis();
@@ -112,7 +93,6 @@ public:
     void resetforopen();
 
     // --- What the analysis file asks of the window ---
-    AnalysisFile& analysisFile() { return m_file; }
     // The first (1) or rival (2) list's index; the names and codes are
     // published in MainWindowStore.
     int countryIndex(int which) const;
@@ -129,18 +109,8 @@ public:
     // The pictures a file names; one that cannot be shown leaves its box
     // empty and keeps its path.
     void showPictures(const TaggedValue& picture, const TaggedValue& rivalPicture);
-    // Whether File > Save is open: there is an analysis to save.
-    bool canSave() const;
-    // Save, Save As and Save to History Database open.
-    void openSaveCommands();
     // Save to History Database opens.
     void openSaveHistory();
-
-    // --- The reset's stages that live in the main window ---
-    // The fundamental lists' stage tells each list done.
-    void listDeselected(FundSide side, FundKind kind);
-    // Whether the reset running keeps the economic current values.
-    bool resetKeepsCurrentValues() const;
 
     // Ends the program: Exit, File > Exit and the title-bar close.
     void exitClick();
@@ -190,15 +160,23 @@ private:
     void printClick();
     void lookUpCode(Side& s);
     void clearCode(Side& s);
+    // The writers of what MainWindowStore mirrors and the signals do not
+    // tell: each publishes.
+    void setCode(Side& s, const QString& code);
     void setPriceFormat(const QString& pattern);
+    void selectQuietly(Side& s, int index);
     void putBackCountry(Side& s, PutBack how, CodeAfter code);
     void chooseFlow(Side& own);
     void askDigits(Side& s);
     void applyDigits(int digits);
     void setPairCaption(const QString& separator);
     bool analysisUnderWay() const;
-    // Keeps MainWindowStore in step with what the window shows.
+    // Keeps MainWindowStore in step with what the window shows: every
+    // change of it feeds this.
     void publish();
+    // The reset's steps in the main window (shell/resetform.h).
+    void clearBeforeReset(const ResetForm& form) override;
+    void clearAfterReset() override;
 
     // Navigation: the windows these open are shown modally.
     void countryDtClick();
@@ -212,7 +190,6 @@ private:
     // The history window, modeless.
     void loadHistoryClick();
     void rstClick();
-    void filemnuClick(int index);
     // Chooses entry index in a list with the full effect of a user's choice.
     void chooseCountry(Side& s, int index);
     void saveHistoryClick();
@@ -236,13 +213,10 @@ private:
     QWidget* m_surface = nullptr;
     QTimer* m_timer1 = nullptr;
 
-    QString m_fileName;
     QString m_digitCount;
     QString m_okPrice;
-    const ResetForm* m_reset = nullptr;  // the reset running, if any
     QAction* m_saveHistoryItem = nullptr;
     int m_validDigitAnswers = 0;
-    AnalysisFile m_file{*this};
 };
 
 }  // namespace vs

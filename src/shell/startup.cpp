@@ -13,10 +13,12 @@
 #include "platform/program.h"
 #include "platform/windows.h"
 #include "results/analysiswindows.h"
+#include "shell/analysisfile.h"
 #include "shell/country.h"
 #include "shell/countrydb.h"
 #include "shell/kambrel.h"
 #include "shell/notice.h"
+#include "shell/resetform.h"
 #include "shell/splash.h"
 #include "state/analysisreset.h"
 #include "state/decval.h"
@@ -37,15 +39,12 @@ void connectWindows() {
     // Each analysis window connects its stages of priceConfirmation() and
     // analysisReset() here once it is built.
     AnalysisReset& reset = analysisReset();
-    reset.connect(ResetStage::FundamentalLists, [] {
-        window<Fundform>().deselectAll(
-            [](FundSide side, FundKind kind) { window<Kambrel>().listDeselected(side, kind); });
-    });
+    reset.connect(ResetStage::FundamentalLists,
+                  [] { window<Fundform>().deselectAll(listDeselected); });
     reset.connect(ResetStage::Summary, [] { summaryStore().clearAnalysisResults(); });
     reset.connect(ResetStage::FundamentalStores, [] { window<Fundform>().resetStores(); });
-    reset.connect(ResetStage::RiskCodes, [] { window<Kambrel>().analysisFile().resetRiskCodes(); });
-    reset.connect(ResetStage::WorkValues,
-                  [] { window<Kambrel>().analysisFile().resetSpareValues(); });
+    reset.connect(ResetStage::RiskCodes, [] { analysisFile().resetRiskCodes(); });
+    reset.connect(ResetStage::WorkValues, [] { analysisFile().resetSpareValues(); });
     // The technical and trend windows' own stages (their charts, boxes and
     // periods) are connected here with their windows; their stores are below.
     reset.connect(ResetStage::TechnicalStores, [] { resetTechnical(DECVAL.Tech); });
@@ -55,9 +54,8 @@ void connectWindows() {
     });
     analysisReset().connect(ResetStage::EconomicCharts,
                             [] { vs::window<EconForm>().clearCharts(); });
-    analysisReset().connect(ResetStage::EconomicWindow, [] {
-        vs::window<EconForm>().resetWindow(vs::window<Kambrel>().resetKeepsCurrentValues());
-    });
+    analysisReset().connect(ResetStage::EconomicWindow,
+                            [] { vs::window<EconForm>().resetWindow(resetKeepsCurrentValues()); });
     setAnalysisWindowHook(AnalysisWindow::EconForm, [] { return &vs::window<EconForm>(); });
 
     // The trend window, its charts and its period stores.

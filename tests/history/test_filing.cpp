@@ -95,7 +95,7 @@ TEST_F(Filing, TheHistoryMenuShowsTheWindowModeless) {
 TEST_F(Filing, SaveToHistoryFilesTheAnalysisAsItStands) {
     pairWithPrice("1,234.5");
     confirmPrice();
-    k->setFileName("/data/USDJPY.VSR");
+    analysisFile().setFileName("/data/USDJPY.VSR");
     Fundform& fund = window<Fundform>();
     fund.setSelected(FundSide::First, FundKind::Good, 1, true);
     fund.setSelected(FundSide::First, FundKind::Bad, 12, true);

@@ -3,6 +3,7 @@
 #include "platform/maskedit.h"
 #include "platform/program.h"
 #include "platform/windows.h"
+#include "shell/analysisfile.h"
 #include "shell/kambrel.h"
 #include "shell/startup.h"
 #include "state/decval.h"

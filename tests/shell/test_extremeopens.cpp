@@ -17,6 +17,7 @@
 #include "platform/navigation.h"
 #include "platform/pointer.h"
 #include "platform/windows.h"
+#include "shell/analysisfile.h"
 #include "shell/kambrel.h"
 #include "shell/startup.h"
 #include "state/decval.h"
@@ -161,9 +162,9 @@ TEST_F(ExtremeOpens, EachOpensOrIsRefusedAndARefusalChangesNothing) {
         confirm = f.confirm;
         user.messages.clear();
         user.questions.clear();
-        const doc::AnalysisDocument before = k->analysisFile().captureDocument();
+        const doc::AnalysisDocument before = analysisFile().captureDocument(*k);
         const QString title = k->windowTitle();
-        const QString name = k->fileName();
+        const QString name = analysisFile().fileName();
 
         openedAt = std::max<std::int64_t>(1, clock.elapsed());
         control<QAction>(k, "Filemnu(1)")->trigger();
@@ -181,18 +182,18 @@ TEST_F(ExtremeOpens, EachOpensOrIsRefusedAndARefusalChangesNothing) {
             << user.messages.join('|').toStdString();
         if (last == success) {
             ++opened;
-            EXPECT_EQ(k->fileName(), path);
+            EXPECT_EQ(analysisFile().fileName(), path);
             // Whatever the windows now hold, the file can carry.
             try {
-                const QByteArray again = doc::writeDocument(k->analysisFile().captureDocument());
+                const QByteArray again = doc::writeDocument(analysisFile().captureDocument(*k));
                 EXPECT_TRUE(doc::readDocument(again).ok());
             } catch (const Error& e) {
                 ADD_FAILURE() << "the opened analysis cannot be saved: " << e.what();
             }
             continue;
         }
-        const bool unchanged = k->analysisFile().captureDocument() == before &&
-                               k->windowTitle() == title && k->fileName() == name;
+        const bool unchanged = analysisFile().captureDocument(*k) == before &&
+                               k->windowTitle() == title && analysisFile().fileName() == name;
         if (!unchanged) {
             ++failedAfterReset;
             ADD_FAILURE() << "a refused file changed the analysis";

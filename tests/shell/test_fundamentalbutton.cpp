@@ -166,7 +166,7 @@ TEST_F(Fundamental, PicturesReachBothWindows) {
     dialogs.choose(wmf);
     QTest::mouseClick(control<QWidget>(k, "colay1"), Qt::LeftButton);
     EXPECT_EQ(colour(in<QLabel>("Image1")), QColor(Qt::red));
-    EXPECT_EQ(k->picturePath(), wmf);
+    EXPECT_EQ(k->storedPicturePath(1).toText(), wmf);
 
     // The file open's way.
     EXPECT_TRUE(k->loadPicture(2, blue));

@@ -44,7 +44,7 @@ TEST_F(Choice, CompletePairAsksForDigitsAndOpensThePriceBox) {
               "COUTION! There was wrong calculated when you enter wrong number.");
     EXPECT_EQ(cur(2)->text(), "JPY");
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
-    EXPECT_EQ(k->priceFormat(), "###,###,###.##");
+    EXPECT_EQ(prize()->format(), "###,###,###.##");
     EXPECT_EQ(DECVAL.Curfactor, 100);
     EXPECT_TRUE(prize()->isEnabled());
     EXPECT_TRUE(prize()->value().isEmpty());
@@ -106,7 +106,7 @@ TEST_F(Choice, YesResetsAndStartsTheNewPair) {
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(cur(1)->text(), "DM");
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (DM-JPY)");
-    EXPECT_EQ(k->priceFormat(), "###,###,###.####");
+    EXPECT_EQ(prize()->format(), "###,###,###.####");
     EXPECT_EQ(DECVAL.Curfactor, 10000);
     EXPECT_EQ(prize()->value(), "");
     EXPECT_FALSE(enabled("RST"));
@@ -166,7 +166,7 @@ TEST_F(Choice, EveryValidDigitCountSetsItsPattern) {
         choose(1, n % 2 ? "USA" : "Germany");
         dialogs.type(QString::number(n));
         choose(2, "Japan");
-        EXPECT_EQ(k->priceFormat(), patterns[n]);
+        EXPECT_EQ(prize()->format(), patterns[n]);
         EXPECT_EQ(DECVAL.Curfactor, int(std::pow(10, n)));
         combo(2)->setCurrentIndex(0);
     }
@@ -183,7 +183,7 @@ TEST_F(Choice, AValidAnswerInTheNestedFlowOfACancelStands) {
     choose(2, "Germany");
     EXPECT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(combo(2)->currentText(), "Japan");
-    EXPECT_EQ(k->priceFormat(), "###,###,###.###");
+    EXPECT_EQ(prize()->format(), "###,###,###.###");
     EXPECT_TRUE(prize()->isEnabled());
     EXPECT_EQ(k->windowTitle(), "Valsorin Analysis  (US$-JPY)");
 }
@@ -244,7 +244,7 @@ TEST_F(Choice, OkRemembersThePairAndPriceAndRestoresThePattern) {
     pairWithPrice("1,234.5");
     prize()->setFormat("0");  // as a refused confirmation leaves it
     confirmPrice();
-    EXPECT_EQ(k->priceFormat(), "###,###,###.##");
+    EXPECT_EQ(prize()->format(), "###,###,###.##");
     EXPECT_EQ(k->okIndex1(), combo(1)->findText("USA"));
     EXPECT_EQ(k->okIndex2(), combo(2)->findText("Japan"));
     EXPECT_EQ(k->okPrice(), "1,234.5");
@@ -497,18 +497,18 @@ TEST_F(Choice, PicturePickersStoreThePathAndLoadWhatIsAPicture) {
               "All Files (*.*)|*.*|Bitmap Files (*.BMP)|*.BMP|Metafile Picture (*.WMF)|*.WMF|Icon "
               "(*.ico)|*.ico");
     EXPECT_EQ(q.file.filterIndex, 2);
-    EXPECT_EQ(k->picturePath(), bmp);
+    EXPECT_EQ(k->storedPicturePath(1).toText(), bmp);
     ASSERT_FALSE(image1->pixmap().isNull());
     const qint64 shown = image1->pixmap().cacheKey();
 
     dialogs.choose(notPicture);
     control<QToolButton>(k, "colay1")->click();
-    EXPECT_EQ(k->picturePath(), notPicture);  // stored although it did not load
+    EXPECT_EQ(k->storedPicturePath(1).toText(), notPicture);  // stored although it did not load
     EXPECT_EQ(image1->pixmap().cacheKey(), shown);
 
     dialogs.cancelFile();
     control<QToolButton>(k, "colay2")->click();
-    EXPECT_EQ(k->rivalPicturePath(), "");
+    EXPECT_EQ(k->storedPicturePath(2).toText(), "");
     EXPECT_TRUE(control<QLabel>(k, "Image2")->pixmap().isNull());
 }
 
@@ -533,7 +533,7 @@ MainWindowStore shownBy(KambrelFixture& f) {
     s.currency2 = f.cur(2)->text();
     s.price = f.prize()->value();
     s.priceFormat = f.prize()->format();
-    s.fileName = f.k->fileName();
+    s.fileName = analysisFile().fileName();
     s.clock = control<QLabel>(f.k, "lbltime")->text();
     return s;
 }
@@ -569,7 +569,7 @@ TEST_F(Choice, TheStoreFollowsWhatTheWindowShows) {
     EXPECT_EQ(store.priceFormat, "###,###,###.##");
     typeKeys(prize(), "122.45");
     EXPECT_EQ(store.price, "122.45");
-    k->setFileName("USJP.VSR");
+    analysisFile().setFileName("USJP.VSR");
     EXPECT_EQ(store.fileName, "USJP.VSR");
 
     // The confirmation's No: the price and its pattern go.
@@ -612,7 +612,7 @@ TEST_F(Choice, TheStoreFollowsWhatTheWindowShows) {
 TEST_F(Choice, TheResetRunsTheAnalysesPartBetweenTheMainWindowsSteps) {
     pairWithPrice();
     confirmPrice();
-    k->setFileName("USJP.VSR");
+    analysisFile().setFileName("USJP.VSR");
     struct Seen {
         ResetStage stage;
         QString title, price, fileName;

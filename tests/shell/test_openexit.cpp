@@ -85,7 +85,7 @@ TEST_F(Opening, AFileSavedAfterTheConfirmationOpensAndSavesToTheSameBytes) {
     EXPECT_EQ(dialogs.asked()[0].file.filter,
               "Kambrel File (*.VSR)|*.VSR|initialisasi (*.VSR)|*.VSR");
     EXPECT_EQ(asked[3], "Loading " + path + " success");
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
     EXPECT_EQ(k->windowTitle(),
               "Kambrel " + path + " (" + cur(1)->text() + "-" + cur(2)->text() + ")");
     EXPECT_EQ(k->status(), "Opening file :" + path);
@@ -182,7 +182,7 @@ TEST_F(Opening, AFileWithoutAPairOpensAsThatAnalysis) {
         action("Filemnu(1)")->trigger();
         EXPECT_EQ(dialogs.texts(), (QStringList{"Open File", "Loading " + path + " success"}));
         EXPECT_TRUE(confirmed) << "the open's confirmation comes up, as for any file";
-        EXPECT_EQ(k->fileName(), path);
+        EXPECT_EQ(analysisFile().fileName(), path);
         EXPECT_EQ(combo(1)->currentText(), c.country);
         EXPECT_EQ(combo(2)->currentIndex(), 0);
         EXPECT_EQ(cur(1)->text(), c.code1);
@@ -226,7 +226,7 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.VSR"));
     paths << dir.filePath("folder.VSR") << dir.filePath("missing.VSR");
 
-    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
+    const doc::AnalysisDocument before = analysisFile().captureDocument(*k);
     const QString title = k->windowTitle();
     const QString status = k->status();
     for (const QString& path : paths) {
@@ -236,11 +236,11 @@ TEST_F(Opening, ABadFileGivesTheFailureAndChangesNothing) {
         ASSERT_EQ(dialogs.asked().size(), 2u) << path.toStdString();
         EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Open File " + path + " Failed");
         EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
-        EXPECT_EQ(k->fileName(), saved) << path.toStdString();
+        EXPECT_EQ(analysisFile().fileName(), saved) << path.toStdString();
         EXPECT_EQ(k->windowTitle(), title);
         EXPECT_EQ(k->status(), status);
         EXPECT_EQ(prize()->value(), "122.45");
-        EXPECT_TRUE(k->analysisFile().captureDocument() == before) << path.toStdString();
+        EXPECT_TRUE(analysisFile().captureDocument(*k) == before) << path.toStdString();
     }
 }
 
@@ -293,9 +293,9 @@ TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
         const QString path = editedCopy(
             saved, QStringLiteral("edited%1.VSR").arg(++n),
             [&](doc::AnalysisDocument& d) { c.edit(d.fund.bank(c.side, c.kind)[c.entry]); });
-        const doc::AnalysisDocument before = k->analysisFile().captureDocument();
+        const doc::AnalysisDocument before = analysisFile().captureDocument(*k);
         const QString title = k->windowTitle();
-        const QString name = k->fileName();
+        const QString name = analysisFile().fileName();
         dialogs.forget();
         if (c.opens) {
             open(path, 2);
@@ -306,9 +306,9 @@ TEST_F(Opening, ValuesTheRestoreCannotTakeAreRefusedBeforeTheReset) {
         action("Filemnu(1)")->trigger();
         ASSERT_EQ(dialogs.asked().size(), 2u);
         EXPECT_EQ(dialogs.asked()[1].text, "Some error Acure, Open File " + path + " Failed");
-        EXPECT_EQ(k->fileName(), name);
+        EXPECT_EQ(analysisFile().fileName(), name);
         EXPECT_EQ(k->windowTitle(), title);
-        EXPECT_TRUE(k->analysisFile().captureDocument() == before);
+        EXPECT_TRUE(analysisFile().captureDocument(*k) == before);
         EXPECT_TRUE(window<Fundform>().isSelected(FundSide::First, FundKind::Good, 2));
     }
 }
@@ -353,8 +353,8 @@ TEST_F(Opening, TheCountriesAreFoundByNameAfterTheListChanged) {
     EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
     EXPECT_EQ(combo(1)->currentText(), "USA");
     EXPECT_EQ(combo(2)->currentText(), "Japan");
-    EXPECT_EQ(k->analysisFile().fileCountryIndex(), 3);  // as the file holds them
-    EXPECT_EQ(k->analysisFile().fileRivalIndex(), 2);
+    EXPECT_EQ(analysisFile().fileCountryIndex(), 3);  // as the file holds them
+    EXPECT_EQ(analysisFile().fileRivalIndex(), 2);
     EXPECT_EQ(prize()->value(), "122.45");
 }
 
@@ -368,8 +368,8 @@ TEST_F(Opening, PicturesThatCannotBeShownLeaveTheirBoxesEmpty) {
     k->setPicturePaths(QString(), QString());
     open(path, 2);
     EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
-    EXPECT_EQ(k->picturePath(), fifo);
-    EXPECT_EQ(k->rivalPicturePath(), "C:\\Pictures\\japan.bmp");
+    EXPECT_EQ(k->storedPicturePath(1).toText(), fifo);
+    EXPECT_EQ(k->storedPicturePath(2).toText(), "C:\\Pictures\\japan.bmp");
     for (const char* image : {"Image1", "Image2"})
         EXPECT_TRUE(control<QLabel>(k, image)->pixmap().isNull()) << image;
 }
@@ -547,22 +547,22 @@ TEST_F(Opening, ACancelledDigitsPromptLetsTheOpenFinish) {
     EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_EQ(prize()->format(), "###,###,###.##");
     EXPECT_TRUE(enabled("fundamental"));
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
 }
 
 // Cancelling the Open dialog, or an empty path, changes nothing.
 TEST_F(Opening, ACancelledOpenChangesNothing) {
     const QString path = savedAnalysis();
-    const doc::AnalysisDocument before = k->analysisFile().captureDocument();
+    const doc::AnalysisDocument before = analysisFile().captureDocument(*k);
     const QString title = k->windowTitle();
     dialogs.cancelFile();
     action("Filemnu(1)")->trigger();
     dialogs.choose("");
     action("Filemnu(1)")->trigger();
     EXPECT_EQ(dialogs.asked().size(), 2u);
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
     EXPECT_EQ(k->windowTitle(), title);
-    EXPECT_TRUE(k->analysisFile().captureDocument() == before);
+    EXPECT_TRUE(analysisFile().captureDocument(*k) == before);
 }
 
 // --- Exit ---
@@ -648,7 +648,7 @@ TEST_P(Exiting, AsTheAnswersSay) {
     }
     if (c.before == Before::UnwritableName) {
         path = dir.filePath("no/such/folder.VSR");
-        k->setFileName(path);
+        analysisFile().setFileName(path);
     }
     const QString price = prize()->value();
     const QString title = k->windowTitle();
@@ -684,11 +684,11 @@ TEST_P(Exiting, AsTheAnswersSay) {
             break;
         case After::WholeAnalysis:
             EXPECT_EQ(contents(path).count('\n'), 183);
-            EXPECT_EQ(k->fileName(), path);
+            EXPECT_EQ(analysisFile().fileName(), path);
             break;
         case After::ChangedAnalysis:
             EXPECT_TRUE(contents(path).startsWith("\"130\","));
-            EXPECT_EQ(k->fileName(), path);
+            EXPECT_EQ(analysisFile().fileName(), path);
             break;
     }
 }

@@ -35,7 +35,7 @@ struct Resets : KambrelFixture {
     void analysis() {
         pairWithPrice();
         confirmPrice();
-        k->setFileName("/data/USDJPY.VSR");
+        analysisFile().setFileName("/data/USDJPY.VSR");
         DECVAL.Tech.period(3).LastPrize = TaggedValue::text("1.25");
         DECVAL.Tech.period(3).CurRsi = TaggedValue::text("40");
         DECVAL.Tech.estimate(3).Forecast = TaggedValue::real(1.5);
@@ -85,7 +85,7 @@ TEST_F(Resets, ResetButtonNoChangesNothingButItsMessage) {
     EXPECT_EQ(cur(1)->text(), code);
     EXPECT_EQ(prize()->value(), "122.45");
     EXPECT_EQ(k->windowTitle(), title);
-    EXPECT_EQ(k->fileName(), "/data/USDJPY.VSR");
+    EXPECT_EQ(analysisFile().fileName(), "/data/USDJPY.VSR");
     for (const char* b : {"fundamental", "tech", "econ", "trend", "Sum", "RST"})
         EXPECT_TRUE(enabled(b)) << b;
 }
@@ -97,7 +97,7 @@ TEST_F(Resets, ResetButtonYesKeepsTheFileNameAndTheTechnicalValues) {
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[1].text, "Reset Done");
     EXPECT_EQ(dialogs.asked()[1].icon, Icon::Information);
-    EXPECT_EQ(k->fileName(), "/data/USDJPY.VSR");
+    EXPECT_EQ(analysisFile().fileName(), "/data/USDJPY.VSR");
     EXPECT_EQ(k->windowTitle(), "Valsorin");
     EXPECT_EQ(prize()->value(), "0");
     EXPECT_FALSE(enabled("RST"));
@@ -116,15 +116,15 @@ TEST_F(Resets, CountryChangeClearsWhatTheButtonKeeps) {
     analysis();
     dialogs.answer(Answer::Yes).type("2");
     choose(1, "Germany");
-    EXPECT_EQ(k->fileName(), "");
+    EXPECT_EQ(analysisFile().fileName(), "");
     EXPECT_EQ(DECVAL.Tech.period(3).LastPrize, TaggedValue::int16(0));
     EXPECT_EQ(DECVAL.Tech.estimate(3).Forecast, TaggedValue::int16(0));
     EXPECT_EQ(DECVAL.Tech.WorkUpDistance, TaggedValue::int16(0));
     EXPECT_EQ(DECVAL.SpareValue, TaggedValue::int16(0));
     for (FundSide side : kFundSideOrder)
         for (int i = 0; i < kRiskEntries - 1; ++i)
-            EXPECT_EQ(k->analysisFile().marks().codes(side).tagged(i), TaggedValue::int16(0));
-    for (const TaggedValue& v : k->analysisFile().spareValues().SpareWindowExtras)
+            EXPECT_EQ(analysisFile().marks().codes(side).tagged(i), TaggedValue::int16(0));
+    for (const TaggedValue& v : analysisFile().spareValues().SpareWindowExtras)
         EXPECT_EQ(v, TaggedValue::int16(0));
 }
 
@@ -156,7 +156,7 @@ TEST_F(Resets, BeforeOpeningKeepsTheNameAndTheEconomicCurrentValues) {
     control<MaskedEdit>(&econ, "VL1")->setValue("2.1");
     const QString curPR = control<MaskedEdit>(&econ, "CurPR")->value();
     k->resetforopen();
-    EXPECT_EQ(k->fileName(), "/data/USDJPY.VSR");
+    EXPECT_EQ(analysisFile().fileName(), "/data/USDJPY.VSR");
     EXPECT_EQ(k->windowTitle(), "Valsorin [Prepare Opening] ");
     EXPECT_EQ(k->status(), "Reseting Last data, Continue to opening data");
     EXPECT_EQ(prize()->value(), "0");
@@ -187,7 +187,7 @@ TEST_F(Resets, NewForgetsThePairThePricesAndTheSaveCommands) {
         EXPECT_FALSE(action(a)->isEnabled()) << a;
     EXPECT_TRUE(action("Filemnu(0)")->isEnabled());
     EXPECT_EQ(k->status(), "New Analysis");
-    EXPECT_EQ(k->fileName(), "");
+    EXPECT_EQ(analysisFile().fileName(), "");
     EXPECT_EQ(prize()->value(), "0");
     EXPECT_FALSE(enabled("RST"));
 }
@@ -217,7 +217,7 @@ TEST_F(Saving, SaveWritesTheDefaultNameInTheDataFolder) {
     dialogs.answer(Answer::Ok);
     action("Filemnu(2)")->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList{"Saving " + path + " Completed"});
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
     const QList<QByteArray> lines = contents(path).split('\n');
     ASSERT_EQ(lines.size(), 184);  // the last line end leaves an empty piece
     for (int i = 0; i < 183; ++i) EXPECT_TRUE(lines[i].endsWith('\r')) << i;
@@ -270,18 +270,18 @@ TEST_F(Saving, AFailedSaveReportsAndLeavesHistoryOff) {
                                            QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(dialogs.asked()[1].icon, Icon::Exclamation);
     EXPECT_FALSE(action("SaveHistory")->isEnabled());
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
 }
 
 TEST_F(Saving, ACancelledSaveAsChangesNothing) {
     pairWithPrice();
     confirmPrice();
-    k->setFileName("/x/y.VSR");
+    analysisFile().setFileName("/x/y.VSR");
     const QString title = k->windowTitle();
     dialogs.forget();
     dialogs.cancelFile();
     action("Filemnu(3)")->trigger();
-    EXPECT_EQ(k->fileName(), "/x/y.VSR");
+    EXPECT_EQ(analysisFile().fileName(), "/x/y.VSR");
     EXPECT_EQ(k->windowTitle(), title);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -295,18 +295,18 @@ TEST_F(Saving, TheCaptureKeepsTheCodeOfADeselectedItem) {
     f.setSelected(FundSide::First, FundKind::Good, 2, true);
     f.setSelected(FundSide::First, FundKind::Risk, 3, true);
     f.setCaption(FundSide::First, 3, "Bad");
-    k->analysisFile().capturefundlists();
-    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(2),
+    analysisFile().captureFundLists();
+    EXPECT_EQ(analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(2),
               TaggedValue::int16(1));
-    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(1),
+    EXPECT_EQ(analysisFile().marks().flags(FundSide::First, FundKind::Good).tagged(1),
               TaggedValue::int16(0));
-    EXPECT_EQ(k->analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
-    EXPECT_TRUE(k->analysisFile().marks().codes(FundSide::First).tagged(4).isEmpty());
+    EXPECT_EQ(analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+    EXPECT_TRUE(analysisFile().marks().codes(FundSide::First).tagged(4).isEmpty());
     f.setSelected(FundSide::First, FundKind::Risk, 3, false);
-    k->analysisFile().capturefundlists();
-    EXPECT_EQ(k->analysisFile().marks().flags(FundSide::First, FundKind::Risk).tagged(3),
+    analysisFile().captureFundLists();
+    EXPECT_EQ(analysisFile().marks().flags(FundSide::First, FundKind::Risk).tagged(3),
               TaggedValue::int16(0));
-    EXPECT_EQ(k->analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
+    EXPECT_EQ(analysisFile().marks().codes(FundSide::First).tagged(3), TaggedValue::int16(2));
 }
 
 }  // namespace
@@ -316,7 +316,7 @@ namespace {
 TEST_F(Saving, NewAfterAFailedSaveKeepsTheAnalysis) {
     pairWithPrice();
     confirmPrice();
-    k->setFileName(dir.filePath("no/such/folder.VSR"));
+    analysisFile().setFileName(dir.filePath("no/such/folder.VSR"));
     dialogs.forget();
     dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
     action("Filemnu(0)")->trigger();
@@ -398,7 +398,7 @@ TEST_F(Saving, NewWithEveryAnswer) {
         EXPECT_EQ(combo(1)->currentIndex() == 0, c.cleared);
         EXPECT_EQ(prize()->value() == "122.45", !c.cleared);
         // The save-first Yes names the default file before it asks.
-        EXPECT_EQ(k->fileName(), !c.cleared && c.asked >= 3 ? path : QString());
+        EXPECT_EQ(analysisFile().fileName(), !c.cleared && c.asked >= 3 ? path : QString());
         const QByteArray bytes = contents(path);
         if (c.saved)
             EXPECT_EQ(bytes.count('\n'), 183);
@@ -412,11 +412,11 @@ TEST_F(Saving, DeleteRemovesTheChosenFileSilently) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    k->setFileName(path);
+    analysisFile().setFileName(path);
     dialogs.choose(path);
     action("DeleteFile")->trigger();
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(k->fileName(), path);
+    EXPECT_EQ(analysisFile().fileName(), path);
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].file.title, "Delete File");
     dialogs.choose(dir.filePath("missing.VSR"));

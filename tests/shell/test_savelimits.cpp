@@ -92,7 +92,7 @@ TEST_F(FullDisk, EveryWayOfSavingFailsAndKeepsTheOldFile) {
               (QStringList{"New file, Confirm ?",
                            "File not save, Do you want to save last Analysis ?", failed(other)}));
     EXPECT_EQ(k->windowTitle(), title);
-    EXPECT_EQ(k->fileName(), other);
+    EXPECT_EQ(analysisFile().fileName(), other);
     EXPECT_EQ(prize()->value(), "130");
     EXPECT_EQ(disk.names(), QStringList{QFileInfo(path).fileName()});
     EXPECT_EQ(contents(path), old);
@@ -344,7 +344,7 @@ TEST_F(LongestTexts, LongNamesAndPathsStillSave) {
 
     dialogs.choose("/" + QString(kMaxTextLength, u'p') + ".bmp");
     QTest::mouseClick(control<QWidget>(k, "colay1"), Qt::LeftButton);
-    EXPECT_EQ(k->picturePath(), QString());
+    EXPECT_EQ(k->storedPicturePath(1).toText(), QString());
 
     const QString path = save();
     const doc::DocumentRead read = doc::readDocumentFile(path);
