@@ -172,7 +172,8 @@ void BM_OpenNamingHostilePictures(benchmark::State& state) {
             open->trigger();
     }
     const double peak = peakMegabytes() - before;
-    if (!open || confirm.confirmations != 1 || answers.lastMessage != "Loading " + path + " success")
+    if (!open || confirm.confirmations != 1 ||
+        answers.lastMessage != "Loading " + path + " success")
         state.SkipWithError("the open did not complete");
     state.counters["shown"] = showsAPicture(k, "Image1") + showsAPicture(k, "Image2");
     state.counters["file_KB"] = double(QFileInfo(picture).size()) / 1024.0;

@@ -208,12 +208,12 @@ QByteArray segment(int marker, const QByteArray& body) {
 
 QByteArray scanHeader(int first, int last) {
     QByteArray body;
-    body.append('\1');   // one component
-    body.append('\1');   // its id
-    body.append('\0');   // tables 0 and 0
+    body.append('\1');  // one component
+    body.append('\1');  // its id
+    body.append('\0');  // tables 0 and 0
     body.append(char(first));
     body.append(char(last));
-    body.append('\0');   // no successive approximation
+    body.append('\0');  // no successive approximation
     return segment(0xDA, body);
 }
 
@@ -325,20 +325,20 @@ const std::vector<HostilePictureInfo>& hostilePictures() {
 
 QByteArray hostilePicture(HostilePicture kind, int side) {
     switch (kind) {
-    case HostilePicture::RleBmp:
-        return rleBmp(side);
-    case HostilePicture::TruncatedBmp:
-        return truncatedBmp(side);
-    case HostilePicture::GreyPng:
-        return greyPng(side);
-    case HostilePicture::Gif:
-        return gif(side);
-    case HostilePicture::ManyScansJpeg:
-        return progressiveJpeg(side, 20000);
-    case HostilePicture::ManyMoreScansJpeg:
-        return progressiveJpeg(side, 100000);
-    case HostilePicture::TextPng:
-        return textPng(side);
+        case HostilePicture::RleBmp:
+            return rleBmp(side);
+        case HostilePicture::TruncatedBmp:
+            return truncatedBmp(side);
+        case HostilePicture::GreyPng:
+            return greyPng(side);
+        case HostilePicture::Gif:
+            return gif(side);
+        case HostilePicture::ManyScansJpeg:
+            return progressiveJpeg(side, 20000);
+        case HostilePicture::ManyMoreScansJpeg:
+            return progressiveJpeg(side, 100000);
+        case HostilePicture::TextPng:
+            return textPng(side);
     }
     return {};
 }
