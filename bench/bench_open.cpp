@@ -4,7 +4,7 @@
 // timed is the program's own work.
 #include "documents/documentwriter.h"
 #include "full_document.h"
-#include "platform/dialogs.h"
+#include "open_answers.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
 #include "shell/analysisfile.h"
@@ -14,52 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QImage>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 using namespace vs;
 
 namespace {
-
-// Picks the file, gives two digits, acknowledges every message.
-class Answers : public DialogService {
-public:
-    QString path;
-    int messages = 0;
-    Answer message(const MessageRequest&) override {
-        ++messages;
-        return Answer::Ok;
-    }
-    QString input(const InputRequest&) override { return QStringLiteral("2"); }
-    std::optional<QString> file(const FileRequest&) override { return path; }
-};
-
-// Presses the confirmation's Yes as soon as it shows.
-class ConfirmAtOnce : public QObject {
-public:
-    int confirmations = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && w && w->isWindow() && w->objectName() == u"FormAsk") {
-            ++confirmations;
-            QTimer::singleShot(0, w, [w] {
-                // Without its Yes the window is closed, and the open's
-                // checks below report it.
-                if (auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yesans")))
-                    yes->click();
-                else
-                    w->close();
-            });
-        }
-        return false;
-    }
-};
 
 QStringList countries() {
     QStringList l;
@@ -89,10 +52,10 @@ void BM_OpenAnalysis(benchmark::State& state) {
         }
     }
 
-    Answers answers;
+    bench::Answers answers;
     answers.path = path;
     DialogService::install(&answers);
-    ConfirmAtOnce confirm;
+    bench::ConfirmAtOnce confirm;
     qApp->installEventFilter(&confirm);
     connectWindows();
     DECVAL.AppPath = dir.path();

@@ -3,19 +3,37 @@
 // and the memory the program holds while it shows them (resident set,
 // "held_MB"). A picture of 5,600 x 5,600 pixels in a PNG file of a few
 // kilobytes; one of 320 x 200 for comparison.
+//
+// Then the small files that claim 8192 x 8192 pixels or make the decoder
+// work far beyond their size (tests/support/hostilepictures.h), one at a
+// time: shown by the picture button's load, and named twice by an analysis
+// opened with File > Open. Each runs once; "peak_MB" is how far the
+// resident set's peak rose above where it stood before, "held_MB" what
+// stays while the picture is shown, "shown" whether it was.
+#include "documents/documentwriter.h"
+#include "full_document.h"
+#include "open_answers.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
 #include "shell/kambrel.h"
+#include "shell/startup.h"
+#include "state/decval.h"
+#include "support/hostilepictures.h"
 
+#include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <fstream>
+#include <string>
 
 using namespace vs;
 
@@ -27,6 +45,28 @@ double residentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The resident set's peak since the last resetPeak(), in MB.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// Gives back what earlier work freed and starts the peak from here.
+double resetPeak() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return residentMegabytes();
 }
 
 void BM_ShowBothPictures(benchmark::State& state) {
@@ -62,6 +102,96 @@ BENCHMARK(BM_ShowBothPictures)
     ->Arg(5600)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+const test::HostilePictureInfo& hostile(benchmark::State& state) {
+    const auto& info = test::hostilePictures().at(std::size_t(state.range(0)));
+    state.SetLabel(info.name);
+    return info;
+}
+
+bool showsAPicture(Kambrel& k, const char* image) {
+    auto* label = k.findChild<QLabel*>(QLatin1String(image));
+    return label && !label->pixmap().isNull();
+}
+
+void BM_ShowHostilePicture(benchmark::State& state) {
+    const test::HostilePictureInfo& info = hostile(state);
+    QTemporaryDir dir;
+    const QString path = test::writeHostilePicture(dir.path(), info.kind);
+    Kambrel& k = window<Kambrel>();
+    k.show();
+    QApplication::processEvents();
+    const double before = resetPeak();
+    bool shown = false;
+    for (auto _ : state) {
+        shown = k.loadPicture(1, path);
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = shown;
+    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["peak_MB"] = peakMegabytes() - before;
+    state.counters["held_MB"] = residentMegabytes() - before;
+    WindowRegistry::destroyAll();
+}
+
+void BM_OpenNamingHostilePictures(benchmark::State& state) {
+    const test::HostilePictureInfo& info = hostile(state);
+    QTemporaryDir dir;
+    const QString picture = test::writeHostilePicture(dir.path(), info.kind);
+    doc::AnalysisDocument d = doc::fullDocument();
+    d.Picture1Path = TaggedValue::text(picture);
+    d.Picture2Path = TaggedValue::text(picture);
+    const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
+    {
+        QFile f(path);
+        const QByteArray bytes = doc::writeDocument(d);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            state.SkipWithError("could not write the analysis");
+            return;
+        }
+    }
+    bench::Answers answers;
+    answers.path = path;
+    DialogService::install(&answers);
+    bench::ConfirmAtOnce confirm;
+    qApp->installEventFilter(&confirm);
+    connectWindows();
+    DECVAL.AppPath = dir.path();
+    Kambrel& k = window<Kambrel>();
+    QStringList countries;
+    for (int i = 0; i < 20; ++i) countries << QStringLiteral("Country %1").arg(i);
+    countries[4] = QStringLiteral("Japan");
+    countries[11] = QStringLiteral("United States");
+    k.fillCountryLists(countries);
+    k.show();
+    QApplication::processEvents();
+    auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"));
+    const double before = resetPeak();
+    for (auto _ : state) {
+        if (open)
+            open->trigger();
+    }
+    const double peak = peakMegabytes() - before;
+    if (!open || confirm.confirmations != 1 ||
+        answers.lastMessage != "Loading " + path + " success")
+        state.SkipWithError("the open did not complete");
+    state.counters["shown"] = showsAPicture(k, "Image1") + showsAPicture(k, "Image2");
+    state.counters["file_KB"] = double(QFileInfo(picture).size()) / 1024.0;
+    state.counters["peak_MB"] = peak;
+    state.counters["held_MB"] = residentMegabytes() - before;
+    qApp->removeEventFilter(&confirm);
+    WindowRegistry::destroyAll();
+    disconnectWindows();
+    DialogService::install(nullptr);
+}
+
+void everyHostilePicture(benchmark::internal::Benchmark* b) {
+    b->ArgName("file");
+    for (std::size_t i = 0; i < test::hostilePictures().size(); ++i) b->Arg(int(i));
+    b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_ShowHostilePicture)->Apply(everyHostilePicture);
+BENCHMARK(BM_OpenNamingHostilePictures)->Apply(everyHostilePicture);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "shell/kambrel.h"
 
-#include "documents/regularfile.h"
 #include "economic/econform.h"
 #include "fundamental/fundform.h"
 #include "history/filing.h"
@@ -761,17 +760,8 @@ bool Kambrel::loadPicture(int which, const QString& path) {
     return showPicture(side(which), path);
 }
 
-namespace {
-// Far above any picture the boxes show; a larger file is no picture of ours.
-constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
-}  // namespace
-
 bool Kambrel::showPicture(Side& s, const QString& path) {
-    // Only a regular file: a FIFO or a device named as a picture would hang
-    // the load, and an analysis file names whatever its author had. Its
-    // size a side is checked before it is decoded (platform/pictures.h).
-    const std::optional<QByteArray> bytes = doc::readRegularFile(path, kMaxPictureBytes);
-    const std::optional<QImage> picture = bytes ? decodePicture(*bytes) : std::nullopt;
+    const std::optional<QImage> picture = readPicture(path);
     if (!picture)
         return false;
     showPicture(s, QPixmap::fromImage(*picture));

@@ -2,9 +2,12 @@
 // before anything is decoded; what is too large is refused, what is larger
 // than a screen comes scaled down.
 #include "platform/pictures.h"
+#include "support/hostilepictures.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,97 @@ TEST(Pictures, TheSizeDecidesBeforeDecoding) {
         }
         ASSERT_TRUE(image.has_value());
         EXPECT_EQ(image->size(), c.decoded);
+    }
+}
+
+// Small files that claim 8192 x 8192 pixels, or a decoder's work far past
+// their size: each is refused from its header, as a file that is no
+// picture, read from its file or given as bytes.
+TEST(Pictures, WhatWouldCostTooMuchIsRefusedBeforeDecoding) {
+    QTemporaryDir dir;
+    for (const test::HostilePictureInfo& info : test::hostilePictures()) {
+        if (info.kind == test::HostilePicture::TextPng)
+            continue;
+        SCOPED_TRACE(info.name);
+        const QByteArray bytes = test::hostilePicture(info.kind);
+        EXPECT_FALSE(decodePicture(bytes).has_value());
+        EXPECT_FALSE(readPicture(test::writeHostilePicture(dir.path(), info.kind)).has_value());
+    }
+}
+
+QByteArray withTexts(const QByteArray& png, int count, int length) {
+    // After the signature and the header chunk.
+    constexpr int kAfterHeader = 8 + 4 + 4 + 13 + 4;
+    QByteArray out = png.left(kAfterHeader);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray data = "Comment" + QByteArray::number(i) + '\0' + QByteArray(length, 'x');
+        QByteArray chunk(4, '\0');
+        qToBigEndian(quint32(data.size()), chunk.data());
+        chunk += "tEXt" + data;
+        QByteArray check(4, '\0');
+        qToBigEndian(crc32(chunk.mid(4)), check.data());
+        out += chunk + check;
+    }
+    return out + png.mid(kAfterHeader);
+}
+
+QByteArray jpeg(const QImage& image, bool progressive, const QString& comment = QString()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    if (!comment.isEmpty())
+        writer.setText(QStringLiteral("Description"), comment);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+QImage photo(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image;
+}
+
+// A picture whose pixels are within the bounds shows, held no larger than
+// a screen and without the texts its file carried; the bounds of the scans
+// and of what a decoding may hold decide at their edges.
+TEST(Pictures, WhatIsWithinTheBoundsShowsWithoutItsTexts) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize decoded;  // invalid: refused
+    } cases[] = {
+        {"a PNG of texts over a picture of 8192 a side",
+         test::hostilePicture(test::HostilePicture::TextPng), QSize(2160, 2160)},
+        {"a PNG with a few texts", withTexts(png(320, 200), 3, 100), QSize(320, 200)},
+        // Decoded at half its size, which fits what it may hold.
+        {"a JPEG photo", jpeg(photo(6000, 4000), false), QSize(3000, 2000)},
+        {"a JPEG photo decoded straight to the shown size", jpeg(photo(8000, 6000), false),
+         QSize(2880, 2160)},
+        {"a JPEG with a comment", jpeg(photo(640, 480), false, QString(200000, u'c')),
+         QSize(640, 480)},
+        {"a progressive JPEG photo", jpeg(photo(4000, 3000), true), QSize(2000, 1500)},
+        {"a progressive JPEG of a screen's size", jpeg(photo(1920, 1080), true), QSize(1920, 1080)},
+        {"a progressive JPEG of as many scans as allowed",
+         test::progressiveJpeg(512, kMaxJpegScans - 1), QSize(512, 512)},
+        {"one scan more", test::progressiveJpeg(512, kMaxJpegScans), QSize()},
+        {"a progressive JPEG whose coefficients take too much", test::progressiveJpeg(6000, 1),
+         QSize()},
+        {"a BMP decoded whole, as large as allowed", encoded(photo(4096, 4096), "BMP"),
+         QSize(2160, 2160)},
+        {"a pixel higher", encoded(photo(4096, 4097), "BMP"), QSize()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QImage> image = decodePicture(c.bytes);
+        if (!c.decoded.isValid()) {
+            EXPECT_FALSE(image.has_value());
+            continue;
+        }
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->size(), c.decoded);
+        EXPECT_EQ(image->textKeys(), QStringList());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/navigation.h"
 #include "platform/pointer.h"
 #include "shell/startup.h"
+#include "support/hostilepictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -372,6 +373,44 @@ TEST_F(Opening, PicturesThatCannotBeShownLeaveTheirBoxesEmpty) {
     EXPECT_EQ(k->storedPicturePath(2).toText(), "C:\\Pictures\\japan.bmp");
     for (const char* image : {"Image1", "Image2"})
         EXPECT_TRUE(control<QLabel>(k, image)->pixmap().isNull()) << image;
+}
+
+// A picture that would cost too much to decode is left out as one that
+// cannot be read: the open succeeds and its boxes stay empty, while the
+// other picture shows. One within the bounds shows without the texts its
+// file carried.
+TEST_F(Opening, PicturesThatWouldCostTooMuchAreLeftOutAsUnreadableOnes) {
+    const QString flag = dir.filePath("flag.png");
+    QImage blue(320, 200, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(flag));
+    const QString saved = savedAnalysis();
+    Fundform& fund = window<Fundform>();
+    for (const HostilePictureInfo& info : hostilePictures()) {
+        if (info.kind == HostilePicture::ManyMoreScansJpeg)
+            continue;  // as the one of fewer scans
+        SCOPED_TRACE(info.name);
+        const QString picture = writeHostilePicture(dir.path(), info.kind);
+        const QString path = editedCopy(saved, "pictures.VSR", [&](doc::AnalysisDocument& d) {
+            d.Picture1Path = TaggedValue::text(picture);
+            d.Picture2Path = TaggedValue::text(flag);
+        });
+        open(path, 2);
+        EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
+        EXPECT_EQ(k->picturePath(), picture);
+        const bool shown = info.kind == HostilePicture::TextPng;
+        for (QWidget* w : {static_cast<QWidget*>(k), static_cast<QWidget*>(&fund)}) {
+            const QPixmap first = control<QLabel>(w, "Image1")->pixmap();
+            EXPECT_EQ(first.isNull(), !shown) << w->objectName().toStdString();
+            if (shown) {
+                EXPECT_EQ(first.toImage().textKeys(), QStringList());
+            }
+            EXPECT_EQ(control<QLabel>(w, "Image2")->pixmap().toImage().pixel(10, 10),
+                      QColor(Qt::blue).rgb())
+                << w->objectName().toStdString();
+        }
+        dialogs.forget();
+    }
 }
 
 // The selections come back first, each running its list's behaviour, and

@@ -1,0 +1,51 @@
+// What a benchmark of File > Open needs to run it unattended: the dialogs
+// answered at once and the price confirmation's Yes pressed as it shows.
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace vs::bench {
+
+// Picks the file, gives two digits, acknowledges every message.
+class Answers : public DialogService {
+public:
+    QString path;
+    int messages = 0;
+    QString lastMessage;
+    Answer message(const MessageRequest& r) override {
+        ++messages;
+        lastMessage = r.text;
+        return Answer::Ok;
+    }
+    QString input(const InputRequest&) override { return QStringLiteral("2"); }
+    std::optional<QString> file(const FileRequest&) override { return path; }
+};
+
+// Presses the confirmation's Yes as soon as it shows.
+class ConfirmAtOnce : public QObject {
+public:
+    int confirmations = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && w->objectName() == u"FormAsk") {
+            ++confirmations;
+            QTimer::singleShot(0, w, [w] {
+                // Without its Yes the window is closed, and the open's
+                // checks report it.
+                if (auto* yes = w->findChild<QPushButton*>(QStringLiteral("Yesans")))
+                    yes->click();
+                else
+                    w->close();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace vs::bench
