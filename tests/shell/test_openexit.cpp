@@ -397,7 +397,7 @@ TEST_F(Opening, PicturesThatWouldCostTooMuchAreLeftOutAsUnreadableOnes) {
         });
         open(path, 2);
         EXPECT_EQ(dialogs.texts().last(), "Loading " + path + " success");
-        EXPECT_EQ(k->picturePath(), picture);
+        EXPECT_EQ(k->storedPicturePath(1).toText(), picture);
         const bool shown = info.kind == HostilePicture::TextPng;
         for (QWidget* w : {static_cast<QWidget*>(k), static_cast<QWidget*>(&fund)}) {
             const QPixmap first = control<QLabel>(w, "Image1")->pixmap();
