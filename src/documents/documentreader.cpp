@@ -1,7 +1,7 @@
 #include "documents/documentreader.h"
 
 #include "documents/documentlayout.h"
-#include "documents/regularfile.h"
+#include "platform/regularfile.h"
 
 #include <charconv>
 #include <cmath>

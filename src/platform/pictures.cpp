@@ -1,13 +1,11 @@
 #include "platform/pictures.h"
 
+#include "platform/regularfile.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -274,23 +272,10 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
 }
 
 std::optional<QImage> readPicture(const QString& path) {
-    if (path.isEmpty())
+    RegularFile file(path);
+    if (file.status() != RegularFile::Status::Open || file.size() > kMaxPictureBytes)
         return std::nullopt;
-    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever;
-    // the check is made on the opened descriptor.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxPictureBytes)
-        return std::nullopt;
-    std::optional<QByteArray> bytes = pictureBytes(file, kMaxPictureBytes);
+    std::optional<QByteArray> bytes = pictureBytes(file.device(), kMaxPictureBytes);
     if (!bytes)
         return std::nullopt;
     return decodeWhole(std::move(*bytes));

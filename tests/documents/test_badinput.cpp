@@ -4,7 +4,6 @@
 #include "documents/documentcheck.h"
 #include "documents/documentreader.h"
 #include "documents/documentwriter.h"
-#include "documents/regularfile.h"
 #include "documents_fixture.h"
 
 #include <QDir>
@@ -200,16 +199,6 @@ TEST_F(BadInput, AnItemHoldsAtMostTheCapOfCharacters) {
         EXPECT_EQ(refused.failure.line, 1);
         EXPECT_EQ(refused.failure.item, 1);
     }
-}
-
-TEST_F(BadInput, ReadingAPictureTakesOnlyARegularFileOfItsSize) {
-    const QString picture = file("flag.bmp", QByteArray(1000, 'p'));
-    EXPECT_EQ(readRegularFile(picture, 1000), QByteArray(1000, 'p'));
-    EXPECT_FALSE(readRegularFile(picture, 999));
-    EXPECT_FALSE(readRegularFile(dir.path(), 1000));
-    EXPECT_FALSE(readRegularFile(QStringLiteral("/dev/zero"), 1000));
-    EXPECT_FALSE(readRegularFile(QStringLiteral("C:\\Pictures\\usa.bmp"), 1000));
-    EXPECT_EQ(readRegularFile(file("empty.bmp", QByteArray()), 10), QByteArray());
 }
 
 // What a file can hold that the restore cannot take: a selected entry of a

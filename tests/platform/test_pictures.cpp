@@ -5,12 +5,15 @@
 #include "support/hostilepictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vs;
 
@@ -175,3 +178,30 @@ TEST(Pictures, WhatIsWithinTheBoundsShowsWithoutItsTexts) {
 }
 
 }  // namespace
+
+// A file named as a picture is read only when it is a regular file within
+// the size of a picture: a FIFO would hang the load, a device never end.
+TEST(Pictures, OnlyARegularFileOfAPicturesSizeIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const std::optional<QImage> shown = readPicture(write("flag.png", png(40, 30)));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->size(), QSize(40, 30));
+
+    // Sparse: the size is claimed without the disk holding it.
+    const QString large = write("large.png", png(40, 30));
+    ASSERT_TRUE(QFile::resize(large, kMaxPictureBytes + 1));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {large, fifo, dir.path(), QStringLiteral("/dev/zero"),
+                                QStringLiteral("C:\\Pictures\\usa.bmp"), QString()}) {
+        EXPECT_FALSE(readPicture(path).has_value()) << path.toStdString();
+    }
+}

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
-namespace vs::doc {
+class QFile;
+class QIODevice;
+
+namespace vs {
 
 // A file opened for reading only when it is a regular file. The check is
 // made on the opened descriptor and the opening never waits, so a FIFO, a
@@ -26,16 +28,16 @@ public:
 
     // Up to max bytes; 0 at the end, -1 when reading fails.
     qint64 read(char* buffer, qint64 max);
+    // The open file as a Qt device, for a reader that takes one. It reads
+    // the same descriptor as read(): use one or the other.
+    QIODevice& device();
 
 private:
     int m_fd = -1;
     Status m_status = Status::CannotOpen;
     qint64 m_size = 0;
     QString m_error;
+    std::unique_ptr<QFile> m_device;
 };
 
-// The whole of a regular file of at most maxBytes; nothing for anything else
-// (missing, unreadable, not a regular file, larger, or failing part way).
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
-
-}  // namespace vs::doc
+}  // namespace vs

@@ -1,4 +1,4 @@
-#include "documents/regularfile.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace vs::doc {
+namespace vs {
 
 RegularFile::RegularFile(const QString& path) {
     if (path.isEmpty()) {
@@ -37,8 +37,20 @@ RegularFile::RegularFile(const QString& path) {
 }
 
 RegularFile::~RegularFile() {
+    m_device.reset();
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+QIODevice& RegularFile::device() {
+    if (!m_device) {
+        m_device = std::make_unique<QFile>();
+        // The descriptor stays this object's to close; a file that is not
+        // open leaves the device closed, and every read of it fails.
+        if (m_status == Status::Open)
+            m_device->open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    }
+    return *m_device;
 }
 
 qint64 RegularFile::read(char* buffer, qint64 max) {
@@ -55,21 +67,4 @@ qint64 RegularFile::read(char* buffer, qint64 max) {
     }
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) {
-    RegularFile file(path);
-    if (file.status() != RegularFile::Status::Open || file.size() > maxBytes)
-        return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0 || bytes.size() + n > maxBytes)
-            return std::nullopt;
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, qsizetype(n));
-    }
-}
-
-}  // namespace vs::doc
+}  // namespace vs
