@@ -326,18 +326,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Exchange, OutputThatArrivesBeforeARequestFailsTheExchange) {
     // The stray line would pass for the second answer, and as the program
-    // leaves the second request unanswered, nothing later could tell.
-    useProgram(
-        fake(QStringLiteral("read -r l\n"
-                            "read -r l; echo 1.5; sleep 0.2; echo 7.7\n"
-                            "read -r l\n"
-                            "read -r l; echo 2.5\n"
-                            "read -r l; echo 3.5\n"
-                            "cat > /dev/null")));
+    // leaves the second request unanswered, nothing later could tell. It
+    // comes once the first answer is taken, and the next request waits for
+    // it, through two files.
+    const QString taken = dir.filePath(QStringLiteral("taken"));
+    const QString sent = dir.filePath(QStringLiteral("sent"));
+    useProgram(fake(QStringLiteral("read -r l\n"
+                                   "read -r l; echo 1.5\n"
+                                   "while [ ! -e '%1' ]; do sleep 0.01; done\n"
+                                   "echo 7.7; : > '%2'\n"
+                                   "read -r l\n"
+                                   "read -r l; echo 2.5\n"
+                                   "read -r l; echo 3.5\n"
+                                   "cat > /dev/null")
+                        .arg(taken, sent)));
     CellLinks links = technicalLinks();
-    links[0] = {QStringLiteral("R4C3"), [this](const QString& text) {
-                    // Time for the stray line to arrive before the next request.
-                    QThread::msleep(700);
+    links[0] = {QStringLiteral("R4C3"), [&](const QString& text) {
+                    QFile(taken).open(QIODevice::WriteOnly);
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (!QFile::exists(sent) && waited.elapsed() < patienceMs())
+                        QThread::msleep(5);
+                    EXPECT_TRUE(QFile::exists(sent));
                     boxes[0]->setValue(text);
                 }};
     EXPECT_EQ(runFailing(technicalScript(), links, ExcelExchange::kFailureMessage),
