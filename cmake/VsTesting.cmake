@@ -12,7 +12,19 @@ endfunction()
 # What every test runs with. Each test is started with --vs-check-environment,
 # on which the test's main refuses to run unless every setting arrived
 # (tests/support/qt_test_main.cpp).
-set(VS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen VALSORIN_TEST=1 ${VS_SANITIZE_TEST_ENVIRONMENT})
+#
+# VALSORIN_TEST_PATIENCE bounds every wait of a test for what must come (a
+# window, a focus, the end of a modal window, the spreadsheet program's
+# answers, a child process): a wait returns as soon as its condition holds,
+# so the bound costs nothing on a fast machine, and it stands far past any
+# machine's slowness, so that a loaded one fails no test. CTest's own limit
+# for a test, which only a test that hangs outside every wait meets, is ten
+# of them.
+set(VALSORIN_TEST_PATIENCE 60 CACHE STRING
+    "Seconds a test waits for what must come before it fails")
+math(EXPR VS_TEST_TIMEOUT "10 * ${VALSORIN_TEST_PATIENCE}")
+set(VS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen VALSORIN_TEST=1
+    VALSORIN_TEST_PATIENCE=${VALSORIN_TEST_PATIENCE} ${VS_SANITIZE_TEST_ENVIRONMENT})
 
 function(vs_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -27,13 +39,13 @@ function(vs_add_test name)
   # by a script CTest reads after the discovery's own.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT ${VALSORIN_TEST_PATIENCE}
     TEST_LIST ${name}_TESTS
     EXTRA_ARGS --vs-check-environment
     # A parameter's value in a test's name ("[x]") can break the list of
     # tests the environment is set on.
     NO_PRETTY_VALUES TRUE
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT ${VS_TEST_TIMEOUT})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   file(WRITE "${script}"
        "if(${name}_TESTS)\n"

@@ -5,6 +5,7 @@
 #include "documents/documentwriter.h"
 #include "documents_fixture.h"
 #include "save_sequence.h"
+#include "support/patience.h"
 #include "support/seams.h"
 #include "support/smalldisk.h"
 
@@ -419,11 +420,11 @@ TEST_F(Save, KilledAtAnyMomentTheFileIsTheOldOrTheNewOneWhole) {
     for (int n = 0; n < kKills; ++n) {
         QProcess child;
         child.start(QStringLiteral(DOCUMENT_SAVE_LOOP), {path, QString::number(last + 1)});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        ASSERT_TRUE(child.waitForReadyRead(10000));
+        ASSERT_TRUE(child.waitForStarted(vs::test::patienceMs()));
+        ASSERT_TRUE(child.waitForReadyRead(vs::test::patienceMs()));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % (2 * length.count())));
         child.kill();  // SIGKILL
-        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_TRUE(child.waitForFinished(vs::test::patienceMs()));
         const LoopState said = lastSaid(child.readAllStandardOutput());
         ASSERT_GT(said.begun, last) << "kill " << n;
 

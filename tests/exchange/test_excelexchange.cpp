@@ -8,6 +8,7 @@
 #include "platform/pointer.h"
 #include "sheet/scripts.h"
 #include "state/decval.h"
+#include "support/patience.h"
 #include "support/scripted_dialogs.h"
 #include "support/seams.h"
 #include "technical/techsheet.h"
@@ -31,18 +32,16 @@ using vs::CellLinks;
 using vs::ExcelExchange;
 using vs::SheetScript;
 using Outcome = ExcelExchange::Outcome;
+using vs::test::patienceMs;
+using vs::test::underGrowingLimits;
 
 namespace {
 
 const QString kSheetProgram = QStringLiteral(VALSORIN_SHEET_PROGRAM);
 
-// The time limit is a seam that tests shorten.
-const bool kTimeLimitSeam =
-    (vs::test::addSeam(
-         {"the exchange's time limit changed", vs::test::SeamKind::Installed,
-          [] { return ExcelExchange::timeLimitMs() != ExcelExchange::kDefaultTimeLimitMs; },
-          [] { ExcelExchange::setTimeLimitMs(0); }}),
-     true);
+// How a fake program hangs: far longer than any limit a test gives it, so
+// that only the exchange can end it in time.
+#define HANG "exec sleep 86400"
 
 // Records whether the pointer was busy when each message came.
 class Dialogs : public vs::test::ScriptedDialogs {
@@ -74,7 +73,9 @@ protected:
             boxes.back()->setValue(QStringLiteral("old %1").arg(i));
         }
     }
-    void TearDown() override { ExcelExchange::setTimeLimitMs(0); }
+    // Tests of the time limit shorten it; every other exchange has the
+    // tests' own.
+    void TearDown() override { ExcelExchange::setTimeLimitMs(patienceMs()); }
 
     // A fake spreadsheet: a shell script; $LOG names a file beside it.
     QString fake(const QString& body) {
@@ -267,19 +268,30 @@ class FailingProgram : public Exchange, public ::testing::WithParamInterface<Fak
     "  printf '%s\\n' \"$l\" >> \"$LOG\"\n" \
     "  case \"$l\" in request*) n=$((n+1)); [ $n -le " #n " ] && echo 1.5;; esac\n"
 
+// The slack past the limit for ending a program and reading what is left.
+int slackMs(int limitMs) {
+    return std::max(1500, limitMs / 4);
+}
+
 TEST_P(FailingProgram, TakesTheFailurePathAndKeepsWhatItRead) {
-    ExcelExchange::setTimeLimitMs(700);
-    useProgram(fake(QString::fromLatin1(GetParam().body)));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
-              Outcome::Failed);
-    EXPECT_LT(clock.elapsed(), 700 + 1500) << "the exchange outlived its time limit";
-    if (GetParam().filled < 0)
-        return;
-    QStringList want{"old 0", "old 1", "old 2", "old 3"};
-    for (int i = 0; i < GetParam().filled; ++i) want[i] = QStringLiteral("1.5");
-    EXPECT_EQ(boxTexts(), want);
+    // Those that hang end by the limit, which leaves room for their answers.
+    underGrowingLimits(700, [&](int limitMs) {
+        ExcelExchange::setTimeLimitMs(limitMs);
+        for (int i = 0; i < 4; ++i) boxes[i]->setValue(QStringLiteral("old %1").arg(i));
+        QFile::remove(log());
+        useProgram(fake(QString::fromLatin1(GetParam().body)));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                  Outcome::Failed);
+        EXPECT_LT(clock.elapsed(), limitMs + slackMs(limitMs))
+            << "the exchange outlived its time limit";
+        if (GetParam().filled < 0)
+            return;
+        QStringList want{"old 0", "old 1", "old 2", "old 3"};
+        for (int i = 0; i < GetParam().filled; ++i) want[i] = QStringLiteral("1.5");
+        EXPECT_EQ(boxTexts(), want);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FakeCase{"dies at once", "exit 3", 0},
         FakeCase{"dies after two answers", ANSWER_FIRST(2) "  [ $n -ge 2 ] && exit 0\ndone", 2},
-        FakeCase{"stays silent", "exec sleep 30", 0},
+        FakeCase{"stays silent", HANG, 0},
         FakeCase{"reads but never answers", "exec cat > /dev/null", 0},
         FakeCase{"stops answering", ANSWER_FIRST(1) "done", 1},
         FakeCase{"answers control characters",
@@ -310,22 +322,32 @@ INSTANTIATE_TEST_SUITE_P(
         FakeCase{"reports a line it did not understand",
                  "echo 'error: not understood' >&2\n" ANSWER_FIRST(4) "done", 4},
         FakeCase{"ends with a failure status", ANSWER_FIRST(4) "done\nexit 1", 4},
-        FakeCase{"ignores the close keys", ANSWER_FIRST(4) "done\nexec sleep 30", 4}));
+        FakeCase{"ignores the close keys", ANSWER_FIRST(4) "done\n" HANG, 4}));
 
 TEST_F(Exchange, OutputThatArrivesBeforeARequestFailsTheExchange) {
     // The stray line would pass for the second answer, and as the program
-    // leaves the second request unanswered, nothing later could tell.
-    useProgram(
-        fake(QStringLiteral("read -r l\n"
-                            "read -r l; echo 1.5; sleep 0.2; echo 7.7\n"
-                            "read -r l\n"
-                            "read -r l; echo 2.5\n"
-                            "read -r l; echo 3.5\n"
-                            "cat > /dev/null")));
+    // leaves the second request unanswered, nothing later could tell. It
+    // comes once the first answer is taken, and the next request waits for
+    // it, through two files.
+    const QString taken = dir.filePath(QStringLiteral("taken"));
+    const QString sent = dir.filePath(QStringLiteral("sent"));
+    useProgram(fake(QStringLiteral("read -r l\n"
+                                   "read -r l; echo 1.5\n"
+                                   "while [ ! -e '%1' ]; do sleep 0.01; done\n"
+                                   "echo 7.7; : > '%2'\n"
+                                   "read -r l\n"
+                                   "read -r l; echo 2.5\n"
+                                   "read -r l; echo 3.5\n"
+                                   "cat > /dev/null")
+                        .arg(taken, sent)));
     CellLinks links = technicalLinks();
-    links[0] = {QStringLiteral("R4C3"), [this](const QString& text) {
-                    // Time for the stray line to arrive before the next request.
-                    QThread::msleep(700);
+    links[0] = {QStringLiteral("R4C3"), [&](const QString& text) {
+                    QFile(taken).open(QIODevice::WriteOnly);
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (!QFile::exists(sent) && waited.elapsed() < patienceMs())
+                        QThread::msleep(5);
+                    EXPECT_TRUE(QFile::exists(sent));
                     boxes[0]->setValue(text);
                 }};
     EXPECT_EQ(runFailing(technicalScript(), links, ExcelExchange::kFailureMessage),
@@ -333,10 +355,10 @@ TEST_F(Exchange, OutputThatArrivesBeforeARequestFailsTheExchange) {
     EXPECT_EQ(boxTexts(), (QStringList{"1.5", "old 1", "old 2", "old 3"}));
 }
 
-TEST_F(Exchange, TheTimeLimitIsThreeSecondsUnlessATestShortensIt) {
-    // Each test runs in a process of its own: nothing has set the limit yet.
+TEST_F(Exchange, TheTimeLimitIsThreeSecondsUnlessATestSetsItsOwn) {
+    // A test starts with the tests' own limit; 0 or less is the program's.
     EXPECT_EQ(ExcelExchange::kDefaultTimeLimitMs, 3000);
-    EXPECT_EQ(ExcelExchange::timeLimitMs(), 3000);
+    EXPECT_EQ(ExcelExchange::timeLimitMs(), patienceMs());
     ExcelExchange::setTimeLimitMs(700);
     EXPECT_EQ(ExcelExchange::timeLimitMs(), 700);
     ExcelExchange::setTimeLimitMs(0);
@@ -344,13 +366,22 @@ TEST_F(Exchange, TheTimeLimitIsThreeSecondsUnlessATestShortensIt) {
     ExcelExchange::setTimeLimitMs(-5);
     EXPECT_EQ(ExcelExchange::timeLimitMs(), 3000);
 
-    // Under the default an answer may take well over a second.
+    // Under the program's limit an answer may take all but its last half
+    // second: a program that never answers is waited for that long.
+    useProgram(fake(QStringLiteral("read -r l\n" HANG)));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+              Outcome::Failed);
+    EXPECT_GE(clock.elapsed(), 2500);
+
+    // An answer that takes well over a second lands.
+    ExcelExchange::setTimeLimitMs(patienceMs());
     Dialogs dialogs;
     useProgram(
         fake(QStringLiteral("read -r l\n"
                             "read -r l; sleep 1.5; echo 1.5\n"
                             "cat > /dev/null")));
-    QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(ExcelExchange::run(technicalScript(), {{QStringLiteral("R4C3"), boxes[0].get()}}),
               Outcome::Done);
@@ -360,25 +391,31 @@ TEST_F(Exchange, TheTimeLimitIsThreeSecondsUnlessATestShortensIt) {
 }
 
 TEST_F(Exchange, TheCloseKeysFollowAFailure) {
-    ExcelExchange::setTimeLimitMs(500);
-    useProgram(fake(QStringLiteral(ANSWER_FIRST(1) "done")));
-    EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
-              Outcome::Failed);
-    const QStringList lines = logged();
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("keys {HOME}+%OCH1{DOWN}")));
-    EXPECT_EQ(lines[1], QStringLiteral("request R4C3"));
-    EXPECT_EQ(lines[2], QStringLiteral("request R5C3"));
-    EXPECT_EQ(lines[3], QStringLiteral("keys +%FXN"));
+    underGrowingLimits(500, [&](int limitMs) {
+        ExcelExchange::setTimeLimitMs(limitMs);
+        QFile::remove(log());
+        useProgram(fake(QStringLiteral(ANSWER_FIRST(1) "done")));
+        EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                  Outcome::Failed);
+        const QStringList lines = logged();
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("keys {HOME}+%OCH1{DOWN}")));
+        EXPECT_EQ(lines[1], QStringLiteral("request R4C3"));
+        EXPECT_EQ(lines[2], QStringLiteral("request R5C3"));
+        EXPECT_EQ(lines[3], QStringLiteral("keys +%FXN"));
+    });
 }
 
 TEST_F(Exchange, AProgramThatOutlivesTheLimitIsEnded) {
-    ExcelExchange::setTimeLimitMs(300);
-    useProgram(fake(QStringLiteral("echo $$ > \"$LOG\"\nexec sleep 30")));
-    runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage);
-    const QStringList pid = logged();
-    ASSERT_EQ(pid.size(), 1);
-    EXPECT_NE(::kill(pid[0].toInt(), 0), 0) << "the hung program is still running";
+    underGrowingLimits(300, [&](int limitMs) {
+        ExcelExchange::setTimeLimitMs(limitMs);
+        QFile::remove(log());
+        useProgram(fake(QStringLiteral("echo $$ > \"$LOG\"\n" HANG)));
+        runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage);
+        const QStringList pid = logged();
+        ASSERT_EQ(pid.size(), 1);
+        EXPECT_NE(::kill(pid[0].toInt(), 0), 0) << "the hung program is still running";
+    });
 }
 
 TEST_F(Exchange, AFailureInTheGuardedStepOrABadItemTakesTheFailurePath) {
@@ -467,6 +504,9 @@ struct FloodCase {
     int filled;  // boxes that get "1.5"
 };
 
+// A flood takes seconds to read, many more under the sanitizers.
+const int kFloodLimitMs = 5 * patienceMs();
+
 // 300 MB of diagnostic lines.
 #define FLOOD_DIAGNOSTICS "yes 'note: cell A1 recalculated' | head -n 11111111 >&2\n"
 // 100 MB on standard output without a line break.
@@ -482,8 +522,9 @@ struct FloodCase {
     "done\n"
 
 TEST_F(Exchange, AFloodOfDiagnosticsIsReadAsItComesAndOnlyItsStartIsKept) {
-    // Room for the flood to pass on a loaded machine: the outcome is the point.
-    ExcelExchange::setTimeLimitMs(30000);
+    // Room for the flood to pass on a loaded machine, sanitizers and all:
+    // the outcome is the point.
+    ExcelExchange::setTimeLimitMs(kFloodLimitMs);
     const std::vector<FloodCase> cases{
         {"before its answers", FLOOD_DIAGNOSTICS ANSWER_FIRST(4) "done", Outcome::Done, 4},
         {"while an answer is awaited", ON_FIRST_REQUEST(FLOOD_DIAGNOSTICS "echo 1.5\n"),
@@ -521,7 +562,7 @@ TEST_F(Exchange, AFloodOfDiagnosticsIsReadAsItComesAndOnlyItsStartIsKept) {
 }
 
 TEST_F(Exchange, OutputPastAnyAnswersLengthFailsTheExchange) {
-    ExcelExchange::setTimeLimitMs(30000);
+    ExcelExchange::setTimeLimitMs(kFloodLimitMs);
     const std::vector<FloodCase> cases{
         {"an answer without end, then the rest", ON_FIRST_REQUEST(ENDLESS_LINE "echo\n"),
          Outcome::Failed, 0},
@@ -605,10 +646,12 @@ TEST_F(Exchange, ADiagnosticLineIsJudgedByItsStartAcrossWrites) {
     }
 }
 
-// True once the process is gone or dead, waiting a while for a killed one
-// to be cleared away.
+// True once the process is gone or dead, waiting as long as any wait for a
+// killed one to be cleared away.
 bool ended(pid_t pid) {
-    for (int i = 0; i < 500; ++i) {
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
             return true;
@@ -617,9 +660,10 @@ bool ended(pid_t pid) {
         const int close = text.lastIndexOf(')');
         if (close < 0 || text.mid(close + 2, 1) == "Z")
             return true;
+        if (waited.elapsed() > patienceMs())
+            return false;
         QThread::msleep(20);
     }
-    return false;
 }
 
 TEST_F(Exchange, WhatTheProgramStartedEndsWithTheExchange) {
@@ -628,32 +672,41 @@ TEST_F(Exchange, WhatTheProgramStartedEndsWithTheExchange) {
         const char* body;
         Outcome want;
     };
+    // Only the one that hangs meets the limit, which leaves room for its
+    // child's start.
     const std::vector<Case> cases{
         {"it answers and ends", ANSWER_FIRST(4) "done", Outcome::Done},
-        {"it hangs", "exec sleep 30", Outcome::Failed},
+        {"it hangs", HANG, Outcome::Failed},
         {"it dies at once", "exit 3", Outcome::Failed},
     };
-    ExcelExchange::setTimeLimitMs(500);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString started = dir.filePath(QStringLiteral("started.txt"));
-        useProgram(fake(QStringLiteral("sleep 60 &\necho $! > '%1'\n").arg(started) +
-                        QString::fromLatin1(c.body)));
-        if (c.want == Outcome::Done) {
-            Dialogs dialogs;
-            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
-            EXPECT_TRUE(dialogs.asked().empty());
-        } else {
-            EXPECT_EQ(
-                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
-                c.want);
-        }
-        QFile pid(started);
-        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-        const pid_t grandchild = pid.readAll().trimmed().toInt();
-        ASSERT_GT(grandchild, 0);
-        EXPECT_TRUE(ended(grandchild)) << "the program's own child is still running";
-        ::kill(grandchild, SIGKILL);
+        const auto attempt = [&](int limitMs) {
+            ExcelExchange::setTimeLimitMs(limitMs);
+            const QString started = dir.filePath(QStringLiteral("started.txt"));
+            QFile::remove(started);
+            useProgram(fake(QStringLiteral("sleep 86400 &\necho $! > '%1'\n").arg(started) +
+                            QString::fromLatin1(c.body)));
+            if (c.want == Outcome::Done) {
+                Dialogs dialogs;
+                EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
+                EXPECT_TRUE(dialogs.asked().empty());
+            } else {
+                EXPECT_EQ(
+                    runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                    c.want);
+            }
+            QFile pid(started);
+            ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+            const pid_t grandchild = pid.readAll().trimmed().toInt();
+            ASSERT_GT(grandchild, 0);
+            EXPECT_TRUE(ended(grandchild)) << "the program's own child is still running";
+            ::kill(grandchild, SIGKILL);
+        };
+        if (c.body == std::string(HANG))
+            underGrowingLimits(500, attempt);
+        else
+            attempt(patienceMs());
     }
 }
 

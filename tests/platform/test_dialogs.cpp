@@ -111,7 +111,7 @@ TEST(RealFileDialog, ShowsEachDescriptionOnceAndMatchesWithoutCase) {
                 names.sort();
                 return names;
             };
-            EXPECT_TRUE(test::waitFor([&] { return listed() == c.listed; }, 30000))
+            EXPECT_TRUE(test::waitFor([&] { return listed() == c.listed; }))
                 << listed().join(", ").toStdString();
             test::grabToPng(dlg, "file-dialog");
             dlg->reject();

@@ -2,6 +2,7 @@
 // a person would look at the page: its size and orientation, the job's name,
 // the texts as texts and how much of the page the window fills.
 #include "platform/printing.h"
+#include "support/patience.h"
 #include "support/pdf_printer.h"
 
 #include <QImage>
@@ -29,7 +30,7 @@ QString run(const QString& tool, const QStringList& arguments) {
     }
     QProcess p;
     p.start(program, arguments);
-    EXPECT_TRUE(p.waitForFinished(60000)) << tool.toStdString();
+    EXPECT_TRUE(p.waitForFinished(vs::test::patienceMs())) << tool.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << tool.toStdString() << ": " << p.readAllStandardError().data();
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -1,4 +1,6 @@
 // The protocol end to end through the real valsorin-sheet program.
+#include "support/patience.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,8 @@
 #include <iterator>
 
 namespace {
+
+using vs::test::patienceMs;
 
 struct SheetRun {
     QString out;
@@ -20,15 +24,15 @@ SheetRun runSheet(const QByteArray& input, bool closeInput = true) {
     QProcess p;
     p.start(QStringLiteral(VALSORIN_SHEET_PROGRAM), {});
     SheetRun r;
-    if (!p.waitForStarted(5000))
+    if (!p.waitForStarted(patienceMs()))
         return r;
     p.write(input);
     if (closeInput)
         p.closeWriteChannel();
-    r.finished = p.waitForFinished(closeInput ? 5000 : 1000);
+    r.finished = p.waitForFinished(patienceMs());
     if (!r.finished) {
         p.kill();
-        p.waitForFinished(1000);
+        p.waitForFinished(patienceMs());
     }
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
@@ -135,17 +139,17 @@ TEST(SheetProgram, EndOfInputEndsAnUnsavedWorkbook) {
 TEST(SheetProgram, AnswersAPeerThatWaitsAndReadsLinesWhateverThePieces) {
     QProcess p;
     p.start(QStringLiteral(VALSORIN_SHEET_PROGRAM), {});
-    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(p.waitForStarted(patienceMs()));
     p.write("keys 7{DOWN}8{DOWN}\nreq");
-    ASSERT_TRUE(p.waitForBytesWritten(5000));
+    ASSERT_TRUE(p.waitForBytesWritten(patienceMs()));
     p.write("uest R1C1\n");
-    ASSERT_TRUE(p.waitForReadyRead(5000)) << "no answer while the input stays open";
-    while (!p.canReadLine() && p.waitForReadyRead(5000)) {
+    ASSERT_TRUE(p.waitForReadyRead(patienceMs())) << "no answer while the input stays open";
+    while (!p.canReadLine() && p.waitForReadyRead(patienceMs())) {
     }
     EXPECT_EQ(p.readLine(), "7\n");
     p.write("request R2C1");
     p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(p.waitForFinished(patienceMs()));
     EXPECT_EQ(p.readAllStandardOutput(), "8\n");
     EXPECT_EQ(p.readAllStandardError(), "");
     EXPECT_EQ(p.exitCode(), 0);

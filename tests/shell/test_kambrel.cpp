@@ -558,7 +558,7 @@ TEST_F(Choice, TheStoreFollowsWhatTheWindowShows) {
     EXPECT_EQ(store, shownBy(*this));
     // The clock, for the trend window's current-price caption.
     EXPECT_EQ(store.clock, "time");
-    ASSERT_TRUE(waitFor([&] { return store.clock != "time"; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return store.clock != "time"; }));
     EXPECT_EQ(store, shownBy(*this));
     choose(1, "USA");
     EXPECT_EQ(store.country1, "USA");

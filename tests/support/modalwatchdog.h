@@ -12,14 +12,13 @@ namespace vs::test {
 // limit, naming the window, and hides it so that its wait returns: a window
 // nobody closes would otherwise hold the test until CTest's time-out. Once it
 // has fired, every later modal window of the same test is hidden at once, so
-// the test ends within seconds. The guard arms it for every test.
+// the test ends soon after. The guard arms it for every test, with the
+// limit of every wait (patienceMs()): far beyond any scripted answer, which
+// comes from the next turns of the event loop, and still well before CTest's
+// time-out.
 class ModalWatchdog : public QObject {
 public:
-    // Far beyond any scripted answer, which comes from the next turns of the
-    // event loop, even on a machine with every processor busy.
-    static constexpr int kLimitMs = 8000;
-
-    explicit ModalWatchdog(int limitMs = kLimitMs);
+    explicit ModalWatchdog(int limitMs);
     void arm();
     void disarm();
     bool fired() const { return m_fired; }

@@ -1,5 +1,6 @@
 #include "support/seams.h"
 
+#include "exchange/excelexchange.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/pointer.h"
@@ -15,6 +16,7 @@
 #include "state/summarystore.h"
 #include "state/techgraphstore.h"
 #include "support/modalwatchdog.h"
+#include "support/patience.h"
 #include "support/ui.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,12 @@ std::vector<Seam> builtInSeams() {
          [] { Paths::setShareDir(QString()); }},
         {"a whenShown() or soon() step waiting", K::Installed, [] { return waitingSteps() > 0; },
          [] { dropWaitingSteps(); }},
+        // A test's spreadsheet program has as long as any wait of the test;
+        // the program's own limit is for a user's machine. A test of the
+        // limit shortens it for a program that never answers.
+        {"the exchange's time limit changed", K::Installed,
+         [] { return ExcelExchange::timeLimitMs() != patienceMs(); },
+         [] { ExcelExchange::setTimeLimitMs(patienceMs()); }},
     };
 }
 
@@ -131,7 +139,7 @@ class SeamGuard : public ::testing::EmptyTestEventListener {
         resetAll();
     }
 
-    ModalWatchdog m_watchdog;
+    ModalWatchdog m_watchdog{patienceMs()};
 };
 
 }  // namespace

@@ -28,8 +28,8 @@ struct Seam {
     std::function<void()> reset;
 };
 
-// Registers a seam of a library that not every test links (the exchange's
-// time limit, the splash's wait); call it from a static initializer:
+// Registers a seam of a library that not every test links (the splash's
+// wait); call it from a static initializer:
 //   const bool kSeam = (vs::test::addSeam({...}), true);
 void addSeam(Seam seam);
 

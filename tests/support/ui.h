@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/patience.h"
+
 #include <QApplication>
 #include <QString>
 #include <QWidget>
@@ -25,7 +27,7 @@ T* control(QWidget* window, const QString& objectName) {
 // Runs action once a top-level window named objectName is visible, from the
 // event loop (so from inside a modal wait). Gives up after timeoutMs.
 void whenShown(const QString& objectName, std::function<void(QWidget*)> action,
-               int timeoutMs = 5000);
+               int timeoutMs = patienceMs());
 
 // Runs action from the event loop as soon as it is entered.
 void soon(std::function<void()> action);
@@ -36,7 +38,7 @@ int waitingSteps();
 void dropWaitingSteps();
 
 // Processes events until cond holds or timeoutMs passes; returns cond().
-bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
+bool waitFor(const std::function<bool()>& cond, int timeoutMs = patienceMs());
 
 // Types text into w as key presses (w gets the focus first).
 void typeKeys(QWidget* w, const QString& text);

@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace vs;
 using namespace vs::test;
 
@@ -231,7 +233,7 @@ TEST_F(TrendWindow, EachPeriodWritesItsCaptions) {
     };
     const char* rowLabels[] = {"LastPrize1", "LAstprize2", "LAstprize3",
                                "LAstprize4", "LAstprize5", "Lastprize6"};
-    ASSERT_TRUE(waitFor([] { return MainWindowStore::current().clock != "time"; }, 2000));
+    ASSERT_TRUE(waitFor([] { return MainWindowStore::current().clock != "time"; }));
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.k);
         // A price typed before the selection gives way to the main window's.
@@ -526,15 +528,18 @@ TEST_F(TrendWindow, PricesThatOverflowTheSpreadsheetStoreNothing) {
 TEST_F(TrendWindow, AHangingSpreadsheetEndsInTheMessage) {
     choosePeriod(1);
     typeRows(kWeek);
-    ExcelExchange::setTimeLimitMs(400);
-    DECVAL.ExcelPath = TaggedValue::text(fakeProgram("exec sleep 30"));
-    dialogs.answer(Answer::Ok);
-    QElapsedTimer clock;
-    clock.start();
-    calculate();
-    EXPECT_LT(clock.elapsed(), 400 + 1500);
-    EXPECT_EQ(dialogs.texts(), QStringList{ExcelExchange::kFailureMessage});
-    EXPECT_EQ(DECVAL.Trend.prices(1), PriceSeries{});
+    DECVAL.ExcelPath = TaggedValue::text(fakeProgram("exec sleep 86400"));
+    underGrowingLimits(400, [&](int limitMs) {
+        ExcelExchange::setTimeLimitMs(limitMs);
+        dialogs.forget();
+        dialogs.answer(Answer::Ok);
+        QElapsedTimer clock;
+        clock.start();
+        calculate();
+        EXPECT_LT(clock.elapsed(), limitMs + std::max(1500, limitMs / 4));
+        EXPECT_EQ(dialogs.texts(), QStringList{ExcelExchange::kFailureMessage});
+        EXPECT_EQ(DECVAL.Trend.prices(1), PriceSeries{});
+    });
 }
 
 // --- The input check --------------------------------------------------------------------

@@ -86,7 +86,7 @@ struct TrendFormFixture : KambrelFixture {
     }
     void TearDown() override {
         disconnectWindows();
-        ExcelExchange::setTimeLimitMs(0);
+        ExcelExchange::setTimeLimitMs(patienceMs());
     }
 
     MaskedEdit* box(const QString& name) const { return control<MaskedEdit>(t, name); }
