@@ -322,7 +322,7 @@ TEST(FocusIn, AControlGivenTheFocusAsAModalDialogClosesRunsItsHandler) {
     bool activeDuring = true;
     soon([&] {
         // Shown, the dialog takes the activation as the platform gives it.
-        EXPECT_TRUE(waitFor([&] { return dialog.isActiveWindow(); }, 60000));
+        EXPECT_TRUE(waitFor([&] { return dialog.isActiveWindow(); }));
         activeDuring = w.isActiveWindow();
         dialog.accept();
         box->setFocus(Qt::OtherFocusReason);

@@ -237,7 +237,7 @@ TEST_F(Confirmation, TheAnswersFocusWritesItsHintWhenTheMainWindowIsActiveAgain)
         bool shown = false;
         whenShown("FormAsk", [&](QWidget* f) {
             shown = true;
-            EXPECT_TRUE(waitFor([f] { return f->isActiveWindow(); }, 60000));
+            EXPECT_TRUE(waitFor([f] { return f->isActiveWindow(); }));
             EXPECT_FALSE(k->isActiveWindow());
             EXPECT_EQ(k->status(), "Click to conform");
             for (const char* box : {"LOPrice", "LCPrice", "COPrice"})
