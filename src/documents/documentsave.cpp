@@ -79,8 +79,9 @@ QString leftoverNameText() {
 // group alone where the process may not give the owner; before the mode,
 // since a change of owner clears the set-id bits. Where neither may be given
 // the new file stays the process's own, and the save goes on.
-bool keepOwner(int fd, const struct stat& old) {
-    return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+void keepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(fd, uid_t(-1), old.st_gid);
 }
 
 // "." name "." six random letters or digits ".saving", the name cut short

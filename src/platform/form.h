@@ -60,8 +60,8 @@ void centreOnScreen(QWidget* window);
 bool printOrReport(QWidget* window, const QString& failureText);
 // The Summary's print failure text, which the fundamental, country,
 // technical and enlarged chart windows show for theirs too.
-inline const QString kSummaryPrintFailure =
-    QStringLiteral("The Summary could not be printed, Check your Printer.");
+inline constexpr char kSummaryPrintFailure[] =
+    "The Summary could not be printed, Check your Printer.";
 
 // A fixed dialog frame without minimise, maximise or close box, whose
 // window manager's close (and close()) is refused: only the window's own

@@ -189,9 +189,10 @@ std::optional<QSize> decodingSize(QImageReader& reader, const QSize& size,
     const QSize shown = shownSize(size);
     const QByteArray format = reader.format();
     if (format == "jpeg") {
-        const JpegLayout layout = jpeg.value_or(JpegLayout());
-        if (layout.scans > kMaxJpegScans)
+        // A JPEG whose markers were not walked could hold any number of scans.
+        if (!jpeg || jpeg->scans > kMaxJpegScans)
             return std::nullopt;
+        const JpegLayout& layout = *jpeg;
         int scale = 1;
         while (scale < 8 && size.width() / (2 * scale) >= shown.width() &&
                size.height() / (2 * scale) >= shown.height())
@@ -228,7 +229,9 @@ QImage withoutTexts(const QImage& image) {
 
 std::optional<QImage> decodeWhole(QByteArray bytes) {
     std::optional<JpegLayout> jpeg;
-    if (bytes.startsWith("\xFF\xD8\xFF")) {
+    // What the JPEG reader takes for one: the start of an image, whatever
+    // follows it, since the decoder skips stray bytes before a marker.
+    if (bytes.startsWith("\xFF\xD8")) {
         jpeg = jpegLayout(bytes);
         if (!jpeg->comments.empty())
             bytes = withoutRanges(bytes, jpeg->comments);

@@ -42,9 +42,9 @@ int upperBoundPeriod(const Technical& store);
 int lowerBoundPeriod(const Technical& store);
 
 // The opening of a chart over all ten periods (the combined chart and the
-// Summary's): emptied, the auxiliary flag 0, the given range, points sets of
-// points points, and set 1's legend "Start =" and the current price (the
-// box's text) in the price pattern.
+// Summary's): emptied, the auxiliary flag 0, the given range, `points` sets of
+// `points` points each, and set 1's legend "Start =" and the
+// current price (the box's text) in the price pattern.
 void openAllPeriodsChart(ChartModel& chart, int points, const QString& curPrize,
                          const QString& pricePattern);
 

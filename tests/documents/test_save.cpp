@@ -181,7 +181,8 @@ TEST_F(Save, AFileThatMayNotBeWrittenIsNotReplaced) {
         QProcess child;
         child.start(QStringLiteral(DOCUMENT_SAVE_AS_USER),
                     {QString::number(kNobody), QString::number(kNoGroup), path});
-        ASSERT_TRUE(child.waitForFinished(120000)) << child.errorString().toStdString();
+        ASSERT_TRUE(child.waitForFinished(vs::test::patienceMs()))
+            << child.errorString().toStdString();
         const QByteArray said = child.readAllStandardOutput().trimmed();
         if (child.exitCode() == 3)
             GTEST_SKIP() << "this system lets no process become an unprivileged user";

@@ -268,11 +268,6 @@ class FailingProgram : public Exchange, public ::testing::WithParamInterface<Fak
     "  printf '%s\\n' \"$l\" >> \"$LOG\"\n" \
     "  case \"$l\" in request*) n=$((n+1)); [ $n -le " #n " ] && echo 1.5;; esac\n"
 
-// The slack past the limit for ending a program and reading what is left.
-int slackMs(int limitMs) {
-    return std::max(1500, limitMs / 4);
-}
-
 TEST_P(FailingProgram, TakesTheFailurePathAndKeepsWhatItRead) {
     // Those that hang end by the limit, which leaves room for their answers.
     underGrowingLimits(700, [&](int limitMs) {
@@ -284,7 +279,7 @@ TEST_P(FailingProgram, TakesTheFailurePathAndKeepsWhatItRead) {
         clock.start();
         EXPECT_EQ(runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
                   Outcome::Failed);
-        EXPECT_LT(clock.elapsed(), limitMs + slackMs(limitMs))
+        EXPECT_LT(clock.elapsed(), limitMs + vs::test::kEndingSlackMs)
             << "the exchange outlived its time limit";
         if (GetParam().filled < 0)
             return;

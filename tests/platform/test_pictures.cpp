@@ -195,7 +195,11 @@ TEST(Pictures, OnlyARegularFileOfAPicturesSizeIsRead) {
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->size(), QSize(40, 30));
 
-    // Sparse: the size is claimed without the disk holding it.
+    // Sparse: the size is claimed without the disk holding it. A file of
+    // the largest size is read; one byte more is refused.
+    const QString largest = write("largest.png", png(40, 30));
+    ASSERT_TRUE(QFile::resize(largest, kMaxPictureBytes));
+    EXPECT_TRUE(readPicture(largest).has_value());
     const QString large = write("large.png", png(40, 30));
     ASSERT_TRUE(QFile::resize(large, kMaxPictureBytes + 1));
     const QString fifo = dir.filePath(QStringLiteral("fifo.png"));

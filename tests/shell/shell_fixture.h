@@ -64,7 +64,9 @@ struct KambrelFixture : ::testing::Test {
             control<QPushButton>(f, "Yesans")->click();
         });
         button("OKbtn")->click();
-        // As a window manager does once the confirmation has gone.
+        // As a window manager does once the confirmation has gone; the
+        // offscreen platform activates no window of itself, and the focus
+        // the Yes gave arrives, with its hint, only at this activation.
         QApplication::setActiveWindow(k);
     }
 };

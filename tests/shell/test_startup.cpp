@@ -98,7 +98,7 @@ TEST_F(Startup, RunsInOrderAndEndsOnTheCountryButton) {
 }
 
 // A save killed before its rename leaves its temporary file; the next start
-// deletes it once it is an hour old, and nothing else in the folder: not a
+// deletes it once it is five minutes old, and nothing else in the folder: not a
 // leftover written a moment ago, which a save may still be writing.
 TEST_F(Startup, LeftoversOfKilledSavesGoAtTheStart) {
     const QStringList leftovers = {".JPYUSD.VSR.aB3dE9.saving", ".USDJPY.VSR.000000.saving"};

@@ -318,6 +318,7 @@ const std::vector<HostilePictureInfo>& hostilePictures() {
         {HostilePicture::Gif, "flat.gif"},
         {HostilePicture::ManyScansJpeg, "scans.jpg"},
         {HostilePicture::ManyMoreScansJpeg, "morescans.jpg"},
+        {HostilePicture::StrayByteJpeg, "straybyte.jpg"},
         {HostilePicture::TextPng, "texts.png"},
     };
     return all;
@@ -337,6 +338,8 @@ QByteArray hostilePicture(HostilePicture kind, int side) {
             return progressiveJpeg(side, 20000);
         case HostilePicture::ManyMoreScansJpeg:
             return progressiveJpeg(side, 100000);
+        case HostilePicture::StrayByteJpeg:
+            return progressiveJpeg(side, 20000).insert(2, '\0');
         case HostilePicture::TextPng:
             return textPng(side);
     }

@@ -17,6 +17,8 @@ enum class HostilePicture {
     Gif,                // a GIF of one colour
     ManyScansJpeg,      // a progressive JPEG whose last scan repeats 20,000 times
     ManyMoreScansJpeg,  // the same, 100,000 times
+    StrayByteJpeg,      // the one of 20,000 scans, a stray byte after its start,
+                        // which the decoder skips
     TextPng,            // a white PNG carrying 1,000 text chunks of 60 KB
 };
 

@@ -12,6 +12,11 @@ namespace vs::test {
 // exchange of every test and each test's own waits for a child process.
 int patienceMs();
 
+// How long past its time limit an exchange may take to end its program: the
+// same whatever the limit, so that an ending that lingers fails a test of
+// the limit at every try, however long the limit has grown.
+constexpr int kEndingSlackMs = 5000;
+
 // For a test of a time limit whose program does something before it hangs
 // (starts, answers, starts a child of its own): that part has to fit in the
 // limit, which the test keeps short so that it ends soon. attempt(limitMs)

@@ -536,7 +536,7 @@ TEST_F(TrendWindow, AHangingSpreadsheetEndsInTheMessage) {
         QElapsedTimer clock;
         clock.start();
         calculate();
-        EXPECT_LT(clock.elapsed(), limitMs + std::max(1500, limitMs / 4));
+        EXPECT_LT(clock.elapsed(), limitMs + vs::test::kEndingSlackMs);
         EXPECT_EQ(dialogs.texts(), QStringList{ExcelExchange::kFailureMessage});
         EXPECT_EQ(DECVAL.Trend.prices(1), PriceSeries{});
     });
