@@ -2,19 +2,15 @@
 // restore into every window, the digits prompts, the price confirmation and
 // the pictures. Every prompt is answered the moment it is up, so what is
 // timed is the program's own work.
-#include "documents/documentwriter.h"
 #include "full_document.h"
 #include "open_answers.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
 #include "shell/analysisfile.h"
 #include "shell/kambrel.h"
-#include "shell/startup.h"
-#include "state/decval.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -43,22 +39,12 @@ void BM_OpenAnalysis(benchmark::State& state) {
     d.Picture1Path = TaggedValue::text(dir.filePath(QStringLiteral("japan.png")));
     d.Picture2Path = TaggedValue::text(dir.filePath(QStringLiteral("usa.png")));
     const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
-    {
-        QFile f(path);
-        const QByteArray bytes = doc::writeDocument(d);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-            state.SkipWithError("could not write the analysis");
-            return;
-        }
+    if (!bench::writeAnalysis(d, path)) {
+        state.SkipWithError("could not write the analysis");
+        return;
     }
 
-    bench::Answers answers;
-    answers.path = path;
-    DialogService::install(&answers);
-    bench::ConfirmAtOnce confirm;
-    qApp->installEventFilter(&confirm);
-    connectWindows();
-    DECVAL.AppPath = dir.path();
+    bench::OpenSession session(path, dir.path());
     Kambrel& k = window<Kambrel>();
     k.fillCountryLists(countries());
     k.show();
@@ -66,16 +52,12 @@ void BM_OpenAnalysis(benchmark::State& state) {
         for (auto _ : state) open->trigger();
         // Each open ends with its success message; a failure gives one
         // too, but then the confirmation never showed.
-        if (confirm.confirmations != state.iterations() || answers.messages != state.iterations() ||
-            analysisFile().fileName() != path)
+        if (session.confirm.confirmations != state.iterations() ||
+            session.answers.messages != state.iterations() || analysisFile().fileName() != path)
             state.SkipWithError("an open did not complete");
     } else {
         state.SkipWithError("the main window has no Open");
     }
-    qApp->removeEventFilter(&confirm);
-    WindowRegistry::destroyAll();
-    disconnectWindows();
-    DialogService::install(nullptr);
 }
 BENCHMARK(BM_OpenAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 

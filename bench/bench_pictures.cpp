@@ -10,18 +10,14 @@
 // opened with File > Open. Each runs once; "peak_MB" is how far the
 // resident set's peak rose above where it stood before, "held_MB" what
 // stays while the picture is shown, "shown" whether it was.
-#include "documents/documentwriter.h"
 #include "full_document.h"
 #include "open_answers.h"
 #include "platform/windows.h"
 #include "qt_bench.h"
 #include "shell/kambrel.h"
-#include "shell/startup.h"
-#include "state/decval.h"
 #include "support/hostilepictures.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -142,21 +138,11 @@ void BM_OpenNamingHostilePictures(benchmark::State& state) {
     d.Picture1Path = TaggedValue::text(picture);
     d.Picture2Path = TaggedValue::text(picture);
     const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
-    {
-        QFile f(path);
-        const QByteArray bytes = doc::writeDocument(d);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-            state.SkipWithError("could not write the analysis");
-            return;
-        }
+    if (!bench::writeAnalysis(d, path)) {
+        state.SkipWithError("could not write the analysis");
+        return;
     }
-    bench::Answers answers;
-    answers.path = path;
-    DialogService::install(&answers);
-    bench::ConfirmAtOnce confirm;
-    qApp->installEventFilter(&confirm);
-    connectWindows();
-    DECVAL.AppPath = dir.path();
+    bench::OpenSession session(path, dir.path());
     Kambrel& k = window<Kambrel>();
     QStringList countries;
     for (int i = 0; i < 20; ++i) countries << QStringLiteral("Country %1").arg(i);
@@ -172,17 +158,13 @@ void BM_OpenNamingHostilePictures(benchmark::State& state) {
             open->trigger();
     }
     const double peak = peakMegabytes() - before;
-    if (!open || confirm.confirmations != 1 ||
-        answers.lastMessage != "Loading " + path + " success")
+    if (!open || session.confirm.confirmations != 1 ||
+        session.answers.lastMessage != "Loading " + path + " success")
         state.SkipWithError("the open did not complete");
     state.counters["shown"] = showsAPicture(k, "Image1") + showsAPicture(k, "Image2");
     state.counters["file_KB"] = double(QFileInfo(picture).size()) / 1024.0;
     state.counters["peak_MB"] = peak;
     state.counters["held_MB"] = residentMegabytes() - before;
-    qApp->removeEventFilter(&confirm);
-    WindowRegistry::destroyAll();
-    disconnectWindows();
-    DialogService::install(nullptr);
 }
 
 void everyHostilePicture(benchmark::internal::Benchmark* b) {

@@ -2,9 +2,16 @@
 // answered at once and the price confirmation's Yes pressed as it shows.
 #pragma once
 
+#include "documents/analysisdocument.h"
+#include "documents/documentwriter.h"
 #include "platform/dialogs.h"
+#include "platform/windows.h"
+#include "shell/startup.h"
+#include "state/decval.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QPushButton>
 #include <QTimer>
@@ -46,6 +53,37 @@ public:
         }
         return false;
     }
+};
+
+// Writes the analysis file; false when it could not be written whole.
+inline bool writeAnalysis(const doc::AnalysisDocument& document, const QString& path) {
+    QFile f(path);
+    const QByteArray bytes = doc::writeDocument(document);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The windows wired as at the program's start, their data in dataFolder,
+// and every question of an open of path answered as it comes; all undone
+// at the end, the windows with it.
+struct OpenSession {
+    Answers answers;
+    ConfirmAtOnce confirm;
+
+    OpenSession(const QString& path, const QString& dataFolder) {
+        answers.path = path;
+        DialogService::install(&answers);
+        qApp->installEventFilter(&confirm);
+        connectWindows();
+        DECVAL.AppPath = dataFolder;
+    }
+    ~OpenSession() {
+        qApp->removeEventFilter(&confirm);
+        WindowRegistry::destroyAll();
+        disconnectWindows();
+        DialogService::install(nullptr);
+    }
+    OpenSession(const OpenSession&) = delete;
+    OpenSession& operator=(const OpenSession&) = delete;
 };
 
 }  // namespace vs::bench
