@@ -136,6 +136,20 @@ protected:
         return o;
     }
 
+    // The technical exchange ends as want says: done in silence, or failed
+    // with the failure message.
+    void expectTechnicalExchange(Outcome want) {
+        if (want == Outcome::Done) {
+            Dialogs dialogs;
+            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
+            EXPECT_TRUE(dialogs.asked().empty());
+        } else {
+            EXPECT_EQ(
+                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
+                want);
+        }
+    }
+
     QTemporaryDir dir;
     int fakes = 0;
     std::vector<std::unique_ptr<vs::MaskedEdit>> boxes;
@@ -629,15 +643,7 @@ TEST_F(Exchange, ADiagnosticLineIsJudgedByItsStartAcrossWrites) {
         SCOPED_TRACE(c.name);
         useProgram(
             fake(QString::fromLatin1(c.diagnostics) + QStringLiteral("\n" ANSWER_FIRST(4) "done")));
-        if (c.want == Outcome::Done) {
-            Dialogs dialogs;
-            EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
-            EXPECT_TRUE(dialogs.asked().empty());
-        } else {
-            EXPECT_EQ(
-                runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
-                c.want);
-        }
+        expectTechnicalExchange(c.want);
     }
 }
 
@@ -682,15 +688,7 @@ TEST_F(Exchange, WhatTheProgramStartedEndsWithTheExchange) {
             QFile::remove(started);
             useProgram(fake(QStringLiteral("sleep 86400 &\necho $! > '%1'\n").arg(started) +
                             QString::fromLatin1(c.body)));
-            if (c.want == Outcome::Done) {
-                Dialogs dialogs;
-                EXPECT_EQ(ExcelExchange::run(technicalScript(), technicalLinks()), Outcome::Done);
-                EXPECT_TRUE(dialogs.asked().empty());
-            } else {
-                EXPECT_EQ(
-                    runFailing(technicalScript(), technicalLinks(), ExcelExchange::kFailureMessage),
-                    c.want);
-            }
+            expectTechnicalExchange(c.want);
             QFile pid(started);
             ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
             const pid_t grandchild = pid.readAll().trimmed().toInt();
