@@ -20,14 +20,6 @@ using namespace vs;
 
 namespace {
 
-QStringList countries() {
-    QStringList l;
-    for (int i = 0; i < 200; ++i) l << QStringLiteral("Country %1").arg(i);
-    l[4] = QStringLiteral("Japan");
-    l[11] = QStringLiteral("United States");
-    return l;
-}
-
 void BM_OpenAnalysis(benchmark::State& state) {
     QTemporaryDir dir;
     doc::AnalysisDocument d = doc::fullDocument();
@@ -38,22 +30,21 @@ void BM_OpenAnalysis(benchmark::State& state) {
     }
     d.Picture1Path = TaggedValue::text(dir.filePath(QStringLiteral("japan.png")));
     d.Picture2Path = TaggedValue::text(dir.filePath(QStringLiteral("usa.png")));
-    const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
-    if (!bench::writeAnalysis(d, path)) {
+    bench::OpenSession session(d, dir.path());
+    if (!session.written) {
         state.SkipWithError("could not write the analysis");
         return;
     }
-
-    bench::OpenSession session(path, dir.path());
     Kambrel& k = window<Kambrel>();
-    k.fillCountryLists(countries());
+    k.fillCountryLists(bench::countryNames(200));
     k.show();
     if (auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"))) {
         for (auto _ : state) open->trigger();
         // Each open ends with its success message; a failure gives one
         // too, but then the confirmation never showed.
         if (session.confirm.confirmations != state.iterations() ||
-            session.answers.messages != state.iterations() || analysisFile().fileName() != path)
+            session.answers.messages != state.iterations() ||
+            analysisFile().fileName() != session.path)
             state.SkipWithError("an open did not complete");
     } else {
         state.SkipWithError("the main window has no Open");

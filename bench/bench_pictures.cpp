@@ -137,18 +137,13 @@ void BM_OpenNamingHostilePictures(benchmark::State& state) {
     doc::AnalysisDocument d = doc::fullDocument();
     d.Picture1Path = TaggedValue::text(picture);
     d.Picture2Path = TaggedValue::text(picture);
-    const QString path = dir.filePath(QStringLiteral("JPYUSD.VSR"));
-    if (!bench::writeAnalysis(d, path)) {
+    bench::OpenSession session(d, dir.path());
+    if (!session.written) {
         state.SkipWithError("could not write the analysis");
         return;
     }
-    bench::OpenSession session(path, dir.path());
     Kambrel& k = window<Kambrel>();
-    QStringList countries;
-    for (int i = 0; i < 20; ++i) countries << QStringLiteral("Country %1").arg(i);
-    countries[4] = QStringLiteral("Japan");
-    countries[11] = QStringLiteral("United States");
-    k.fillCountryLists(countries);
+    k.fillCountryLists(bench::countryNames(20));
     k.show();
     QApplication::processEvents();
     auto* open = k.findChild<QAction*>(QStringLiteral("Filemnu(1)"));
@@ -159,7 +154,7 @@ void BM_OpenNamingHostilePictures(benchmark::State& state) {
     }
     const double peak = peakMegabytes() - before;
     if (!open || session.confirm.confirmations != 1 ||
-        session.answers.lastMessage != "Loading " + path + " success")
+        session.answers.lastMessage != "Loading " + session.path + " success")
         state.SkipWithError("the open did not complete");
     state.counters["shown"] = showsAPicture(k, "Image1") + showsAPicture(k, "Image2");
     state.counters["file_KB"] = double(QFileInfo(picture).size()) / 1024.0;

@@ -62,14 +62,29 @@ inline bool writeAnalysis(const doc::AnalysisDocument& document, const QString& 
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// count country names for the main window's lists, the pair of the full
+// document (Japan, United States) among them.
+inline QStringList countryNames(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << QStringLiteral("Country %1").arg(i);
+    names[4] = QStringLiteral("Japan");
+    names[11] = QStringLiteral("United States");
+    return names;
+}
+
 // The windows wired as at the program's start, their data in dataFolder,
-// and every question of an open of path answered as it comes; all undone
-// at the end, the windows with it.
+// and every question of an open of the analysis answered as it comes; all
+// undone at the end, the windows with it. The analysis is written into
+// dataFolder as the pair's file, path; written says whether it could be.
 struct OpenSession {
     Answers answers;
     ConfirmAtOnce confirm;
+    QString path;
+    bool written = false;
 
-    OpenSession(const QString& path, const QString& dataFolder) {
+    OpenSession(const doc::AnalysisDocument& analysis, const QString& dataFolder)
+        : path(dataFolder + QStringLiteral("/JPYUSD.VSR")) {
+        written = writeAnalysis(analysis, path);
         answers.path = path;
         DialogService::install(&answers);
         qApp->installEventFilter(&confirm);
