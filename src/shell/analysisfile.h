@@ -51,15 +51,8 @@ public:
     QString defaultFileName() const;
     // Copies the fundamental selections and declarations into the marks.
     void captureFundLists();
-    // Writes the analysis to path; false, after its message, when it failed.
-    bool saveanalysis(Kambrel& window, const QString& path);
     // The whole document as the windows hold it now.
     doc::AnalysisDocument captureDocument(const Kambrel& window) const;
-    // Applies a document that has been read and checked whole, its pair
-    // found in the lists, to every window, with the price confirmation in
-    // the middle. Runs after the reset before opening.
-    void loadanalysis(Kambrel& window, const QString& path, const doc::AnalysisDocument& document,
-                      const doc::CountryPair& pair);
     // The list indexes of the file last opened.
     std::int16_t fileCountryIndex() const { return m_fileCountryIndex; }
     std::int16_t fileRivalIndex() const { return m_fileRivalIndex; }
@@ -85,6 +78,13 @@ signals:
     void canSaveChanged(bool can);
 
 private:
+    // Writes the analysis to path; false, after its message, when it failed.
+    bool saveanalysis(Kambrel& window, const QString& path);
+    // Applies a document that has been read and checked whole, its pair
+    // found in the lists, to every window, with the price confirmation in
+    // the middle. Runs after the reset before opening.
+    void loadanalysis(Kambrel& window, const QString& path, const doc::AnalysisDocument& document,
+                      const doc::CountryPair& pair);
     // Offers to save the analysis before it goes (New, Exit, the title-bar
     // close): the answer to question, Yes once saved, and Cancel also when
     // a Yes did not save, which keeps the analysis.
