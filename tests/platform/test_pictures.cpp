@@ -55,12 +55,30 @@ QByteArray pngClaiming(int width, int height) {
     return bytes;
 }
 
+struct DecodeCase {
+    const char* what;
+    QByteArray bytes;
+    QSize decoded;  // invalid: refused
+};
+
+// Each case's bytes decode to its size, without a text, or are refused.
+template <std::size_t N>
+void expectDecoded(const DecodeCase (&cases)[N]) {
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QImage> image = decodePicture(c.bytes);
+        if (!c.decoded.isValid()) {
+            EXPECT_FALSE(image.has_value());
+            continue;
+        }
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->size(), c.decoded);
+        EXPECT_EQ(image->textKeys(), QStringList());
+    }
+}
+
 TEST(Pictures, TheSizeDecidesBeforeDecoding) {
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        QSize decoded;  // invalid: refused
-    } cases[] = {
+    const DecodeCase cases[] = {
         {"a small picture as it is", png(320, 200), QSize(320, 200)},
         {"a BMP", encoded(QImage(40, 30, QImage::Format_RGB32), "BMP"), QSize(40, 30)},
         {"a screen's size as it is", png(3840, 2160), QSize(3840, 2160)},
@@ -74,16 +92,7 @@ TEST(Pictures, TheSizeDecidesBeforeDecoding) {
         {"no picture", QByteArray("no picture at all"), QSize()},
         {"nothing", QByteArray(), QSize()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::optional<QImage> image = decodePicture(c.bytes);
-        if (!c.decoded.isValid()) {
-            EXPECT_FALSE(image.has_value());
-            continue;
-        }
-        ASSERT_TRUE(image.has_value());
-        EXPECT_EQ(image->size(), c.decoded);
-    }
+    expectDecoded(cases);
 }
 
 // Small files that claim 8192 x 8192 pixels, or a decoder's work far past
@@ -139,11 +148,7 @@ QImage photo(int width, int height) {
 // a screen and without the texts its file carried; the bounds of the scans
 // and of what a decoding may hold decide at their edges.
 TEST(Pictures, WhatIsWithinTheBoundsShowsWithoutItsTexts) {
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        QSize decoded;  // invalid: refused
-    } cases[] = {
+    const DecodeCase cases[] = {
         {"a PNG of texts over a picture of 8192 a side",
          test::hostilePicture(test::HostilePicture::TextPng), QSize(2160, 2160)},
         {"a PNG with a few texts", withTexts(png(320, 200), 3, 100), QSize(320, 200)},
@@ -164,17 +169,7 @@ TEST(Pictures, WhatIsWithinTheBoundsShowsWithoutItsTexts) {
          QSize(2160, 2160)},
         {"a pixel higher", encoded(photo(4096, 4097), "BMP"), QSize()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::optional<QImage> image = decodePicture(c.bytes);
-        if (!c.decoded.isValid()) {
-            EXPECT_FALSE(image.has_value());
-            continue;
-        }
-        ASSERT_TRUE(image.has_value());
-        EXPECT_EQ(image->size(), c.decoded);
-        EXPECT_EQ(image->textKeys(), QStringList());
-    }
+    expectDecoded(cases);
 }
 
 }  // namespace
